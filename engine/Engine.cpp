@@ -1,0 +1,340 @@
+#include "engine/Engine.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Assert.hpp"
+#include "engine/Behaviour.hpp"
+#include "engine/Log.hpp"
+#include "engine/Random.hpp"
+#include "engine/RoutineTask.hpp"
+#include "engine/Time.hpp"
+#include "engine/Transform.hpp"
+
+namespace engine {
+namespace {
+
+Engine* g_current = nullptr;
+
+bool RunsBefore(const Behaviour* a, const Behaviour* b, int orderA, int orderB) {
+    if (orderA != orderB) {
+        return orderA < orderB;
+    }
+    const uint64_t objectA = a->GetGameObject().GetSerial();
+    const uint64_t objectB = b->GetGameObject().GetSerial();
+    if (objectA != objectB) {
+        return objectA < objectB;
+    }
+    return a->GetSerial() < b->GetSerial();
+}
+
+template <class F>
+void ForEachObject(GameObject& object, const F& f) {
+    f(object);
+    for (size_t i = 0; i < object.GetChildCount(); ++i) {
+        ForEachObject(*object.GetChildByIndex(i), f);
+    }
+}
+
+bool IsReady(const Routine::promise_type& p, const Engine::TimeState& time) {
+    if (time.frameCount <= p.waitFrame) {
+        return false;
+    }
+    switch (p.wait) {
+        case Routine::WaitKind::None:
+        case Routine::WaitKind::NextFrame: return true;
+        case Routine::WaitKind::GameSeconds: return time.time >= p.until;
+        case Routine::WaitKind::RealSeconds: return time.unscaledTime >= p.until;
+        case Routine::WaitKind::Condition: return !p.condition || p.condition();
+        case Routine::WaitKind::Child: return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Engine::Engine(std::unique_ptr<Clock> clock, uint64_t seed) : _clock(std::move(clock)) {
+    ENGINE_ASSERT(g_current == nullptr, "one engine at a time");
+    g_current = this;
+    _time.startSeconds = _clock->NowSeconds();
+    _time.lastSeconds = _time.startSeconds;
+    Random::InitState(seed);
+}
+
+Engine::~Engine() {
+    _quitRequested = true;
+    while (!_roots.empty()) {
+        DestroyImmediate(_roots.back().get());
+    }
+    for (auto& task : _routines) {
+        if (task->root) {
+            task->root.destroy();
+        }
+    }
+    g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    ENGINE_ASSERT(g_current != nullptr, "an engine exists");
+    return *g_current;
+}
+
+Engine* Engine::TryCurrent() { return g_current; }
+
+void Engine::Step() {
+    AdvanceTime();
+    RunPhaseHooks(Phase::PlatformEvents);
+    RunStarts();
+    RunUpdates(false);
+    ResumeRoutines();
+    AdvanceDelayedCalls();
+    RunPhaseHooks(Phase::Tweens);
+    RunUpdates(true);
+    RunPhaseHooks(Phase::Layout);
+    RunPhaseHooks(Phase::Render);
+    RunDestructions();
+}
+
+void Engine::AdvanceTime() {
+    const double now = _clock->NowSeconds();
+    const double unscaled = std::max(0.0, now - _time.lastSeconds);
+    _time.lastSeconds = now;
+    _time.unscaledDeltaTime = static_cast<float>(unscaled);
+    _time.deltaTime = std::min(static_cast<float>(unscaled), Time::MAXIMUM_DELTA_TIME) * _time.timeScale;
+    _time.time += _time.deltaTime;
+    _time.unscaledTime += unscaled;
+    ++_time.frameCount;
+}
+
+int Engine::AddPhaseHook(Phase phase, std::function<void()> hook) {
+    const int id = _nextHookId++;
+    _hooks.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Engine::RemovePhaseHook(int id) {
+    for (PhaseHook& h : _hooks) {
+        if (h.id == id) {
+            h.hook = nullptr;  // swept after any walk in progress
+        }
+    }
+}
+
+void Engine::RunPhaseHooks(Phase phase) {
+    for (size_t i = 0; i < _hooks.size(); ++i) {
+        if (_hooks[i].phase != phase || !_hooks[i].hook) {
+            continue;
+        }
+        const std::function<void()> hook = _hooks[i].hook;  // a hook may add hooks and move the list
+        try {
+            hook();
+        } catch (const std::exception& e) {
+            Log::Error("Engine: phase hook failed: {}", e.what());
+        }
+    }
+    std::erase_if(_hooks, [](const PhaseHook& h) { return !h.hook; });
+}
+
+bool Engine::Guard(Behaviour& b, const char* phase, void (Behaviour::*hook)()) {
+    try {
+        (b.*hook)();
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error("{} of '{}' failed: {}", phase, b.GetName(), e.what());
+    } catch (...) {
+        Log::Error("{} of '{}' failed", phase, b.GetName());
+    }
+    return false;
+}
+
+void Engine::MergePendingBehaviours() {
+    if (_behavioursDirty) {
+        std::erase(_behaviours, nullptr);
+        _behavioursDirty = false;
+    }
+    if (_pendingBehaviours.empty()) {
+        return;
+    }
+    auto before = [](const Behaviour* a, const Behaviour* b) { return RunsBefore(a, b, a->_order, b->_order); };
+    std::sort(_pendingBehaviours.begin(), _pendingBehaviours.end(), before);
+    const size_t middle = _behaviours.size();
+    _behaviours.insert(_behaviours.end(), _pendingBehaviours.begin(), _pendingBehaviours.end());
+    _pendingBehaviours.clear();
+    std::inplace_merge(_behaviours.begin(), _behaviours.begin() + static_cast<std::ptrdiff_t>(middle),
+                       _behaviours.end(), before);
+}
+
+void Engine::RunStarts() {
+    MergePendingBehaviours();
+    if (_startQueue.empty()) {
+        return;
+    }
+    std::vector<Behaviour*> queue = std::move(_startQueue);
+    _startQueue.clear();
+    std::sort(queue.begin(), queue.end(),
+              [](const Behaviour* a, const Behaviour* b) { return RunsBefore(a, b, a->_order, b->_order); });
+    // A Start may destroy a later entry: keep weak handles while walking.
+    std::vector<Ref<Behaviour>> refs(queue.begin(), queue.end());
+    for (const Ref<Behaviour>& ref : refs) {
+        Behaviour* b = ref.Get();
+        if (b == nullptr || b->_started) {
+            continue;
+        }
+        if (!b->_enabled || !b->GetGameObject().IsActiveInHierarchy()) {
+            _startQueue.push_back(b);  // starts at its first frame while active and enabled
+            continue;
+        }
+        b->_started = true;
+        Guard(*b, "Start", &Behaviour::Start);
+    }
+}
+
+void Engine::RunUpdates(bool late) {
+    MergePendingBehaviours();
+    for (size_t i = 0; i < _behaviours.size(); ++i) {
+        Behaviour* b = _behaviours[i];
+        if (b == nullptr || !b->_started || !b->_enabled || !b->GetGameObject().IsActiveInHierarchy()) {
+            continue;
+        }
+        if (late) {
+            Guard(*b, "LateUpdate", &Behaviour::LateUpdate);
+        } else {
+            Guard(*b, "Update", &Behaviour::Update);
+        }
+    }
+}
+
+RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine) {
+    if (!routine.IsValid()) {
+        return {};
+    }
+    if (!owner.GetGameObject().IsActiveInHierarchy()) {
+        Log::Warning("Routine: '{}' is inactive, the routine is not started", owner.GetName());
+        return {};
+    }
+    auto task = std::make_unique<RoutineTask>();
+    task->id = _nextRoutineId++;
+    task->owner = Ref<Behaviour>(&owner);
+    task->ownerKey = &owner;
+    task->root = routine.Release();
+    task->current = task->root;
+    task->root.promise().task = task.get();
+    RoutineTask* raw = task.get();
+    _routines.push_back(std::move(task));
+    raw->running = true;
+    raw->current.resume();
+    raw->running = false;
+    if ((raw->finished || raw->stopped) && raw->root) {
+        raw->root.destroy();
+        raw->root = {};
+        raw->finished = true;
+    }
+    return {raw->id};
+}
+
+void Engine::StopRoutine(RoutineHandle handle) {
+    for (auto& task : _routines) {
+        if (task->id != handle.id || task->finished || task->stopped) {
+            continue;
+        }
+        task->stopped = true;
+        if (!task->running && task->root) {
+            task->root.destroy();
+            task->root = {};
+        }
+    }
+}
+
+void Engine::StopRoutinesOf(const Behaviour& owner) {
+    for (auto& task : _routines) {
+        if (task->ownerKey == &owner && !task->finished && !task->stopped) {
+            StopRoutine({task->id});
+        }
+    }
+}
+
+size_t Engine::RunningRoutineCount() const {
+    return static_cast<size_t>(std::count_if(_routines.begin(), _routines.end(),
+                                             [](const auto& t) { return !t->finished && !t->stopped; }));
+}
+
+void Engine::ResumeRoutines() {
+    for (size_t i = 0; i < _routines.size(); ++i) {
+        RoutineTask* task = _routines[i].get();
+        if (task->finished || task->stopped || !task->current) {
+            continue;
+        }
+        bool ready = false;
+        try {
+            ready = IsReady(task->current.promise(), _time);
+        } catch (const std::exception& e) {
+            Log::Error("Routine of '{}': wait condition failed: {}", task->owner ? task->owner->GetName() : "?", e.what());
+            task->stopped = true;
+        }
+        if (!ready) {
+            continue;
+        }
+        task->running = true;
+        task->current.resume();
+        task->running = false;
+    }
+    std::erase_if(_routines, [](const std::unique_ptr<RoutineTask>& t) {
+        if (!t->finished && !t->stopped) {
+            return false;
+        }
+        if (t->root) {
+            t->root.destroy();
+        }
+        return true;
+    });
+}
+
+DelayedCallHandle Engine::CallLater(float delaySeconds, std::function<void()> call, bool realTime) {
+    const uint64_t id = _nextCallId++;
+    const double now = realTime ? _time.unscaledTime : _time.time;
+    _delayedCalls.push_back({id, now + delaySeconds, realTime, _time.frameCount, std::move(call)});
+    return {id};
+}
+
+void Engine::CancelCall(DelayedCallHandle handle) {
+    for (DelayedCall& c : _delayedCalls) {
+        if (c.id == handle.id) {
+            c.id = 0;
+            c.call = nullptr;
+        }
+    }
+}
+
+void Engine::AdvanceDelayedCalls() {
+    for (size_t i = 0; i < _delayedCalls.size(); ++i) {
+        DelayedCall& c = _delayedCalls[i];
+        if (c.id == 0 || c.frame >= _time.frameCount) {
+            continue;
+        }
+        if ((c.realTime ? _time.unscaledTime : _time.time) < c.due) {
+            continue;
+        }
+        std::function<void()> call = std::move(c.call);  // the list may grow while it runs
+        _delayedCalls[i].id = 0;
+        if (!call) {
+            continue;
+        }
+        try {
+            call();
+        } catch (const std::exception& e) {
+            Log::Error("Delayed call failed: {}", e.what());
+        }
+    }
+    std::erase_if(_delayedCalls, [](const DelayedCall& c) { return c.id == 0; });
+}
+
+void Engine::RunGuiPass() {
+    for (size_t i = 0; i < _behaviours.size(); ++i) {
+        Behaviour* b = _behaviours[i];
+        if (b != nullptr && b->_started && b->IsActiveAndEnabled()) {
+            Guard(*b, "OnGui", &Behaviour::OnGui);
+        }
+    }
+}
+
+}  // namespace engine

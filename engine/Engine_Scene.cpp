@@ -1,0 +1,366 @@
+#include <algorithm>
+#include <exception>
+
+#include "engine/Assert.hpp"
+#include "engine/Behaviour.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "engine/Transform.hpp"
+
+namespace engine {
+namespace {
+
+bool RunsBeforeOrdered(const Behaviour* a, const Behaviour* b, int orderA, int orderB) {
+    if (orderA != orderB) {
+        return orderA < orderB;
+    }
+    const uint64_t objectA = a->GetGameObject().GetSerial();
+    const uint64_t objectB = b->GetGameObject().GetSerial();
+    return objectA != objectB ? objectA < objectB : a->GetSerial() < b->GetSerial();
+}
+
+}  // namespace
+
+void Engine::RefreshActive(GameObject& object) {
+    const bool parentActive = object._parent == nullptr || object._parent->_activeInHierarchy;
+    object._activeInHierarchy = object._activeSelf && parentActive;
+    for (auto& child : object._children) {
+        RefreshActive(*child);
+    }
+}
+
+void Engine::MarkInScene(GameObject& object, bool inScene) {
+    object._inScene = inScene;
+    for (auto& child : object._children) {
+        MarkInScene(*child, inScene);
+    }
+}
+
+GameObject* Engine::AddRoot(std::unique_ptr<GameObject> root) {
+    if (!root) {
+        return nullptr;
+    }
+    GameObject* raw = root.get();
+    const bool wasInScene = raw->_inScene;
+    const bool wasActive = raw->_activeInHierarchy;
+    raw->_parent = nullptr;
+    _roots.push_back(std::move(root));
+    RefreshActive(*raw);
+    if (!wasInScene) {
+        OnAttached(*raw);
+    } else if (wasActive != raw->_activeInHierarchy) {
+        raw->_activeInHierarchy ? OnActivated(*raw) : OnDeactivated(*raw);
+    }
+    return raw;
+}
+
+void Engine::LoadScene(std::unique_ptr<GameObject> root) {
+    std::vector<GameObject*> leaving;
+    for (auto& r : _roots) {
+        if (!r->_keepAlive) {
+            leaving.push_back(r.get());
+        }
+    }
+    for (GameObject* r : leaving) {
+        DestroyImmediate(r);
+    }
+    AddRoot(std::move(root));
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->_parent != nullptr) {
+        root = root->_parent;
+    }
+    root->_keepAlive = true;
+}
+
+void Engine::OnAttached(GameObject& object) {
+    MarkInScene(object, true);
+    if (object._activeInHierarchy) {
+        WakeTree(object);
+    }
+}
+
+void Engine::OnActivated(GameObject& object) { WakeTree(object); }
+
+void Engine::CollectBehaviours(GameObject& object, std::vector<Behaviour*>& out, bool activeOnly) const {
+    if (activeOnly && !object._activeInHierarchy) {
+        return;
+    }
+    for (auto& c : object._components) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && b->IsAlive()) {
+            out.push_back(b);
+        }
+    }
+    for (auto& child : object._children) {
+        CollectBehaviours(*child, out, activeOnly);
+    }
+}
+
+void Engine::WakeTree(GameObject& root) {
+    std::vector<Behaviour*> found;
+    CollectBehaviours(root, found, true);
+    for (Behaviour* b : found) {
+        if (!b->_awoken) {
+            b->_order = b->GetExecutionOrder();
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Behaviour* a, const Behaviour* b) {
+        return RunsBeforeOrdered(a, b, a->_awoken ? a->_order : a->GetExecutionOrder(),
+                                 b->_awoken ? b->_order : b->GetExecutionOrder());
+    });
+    // A hook may destroy or deactivate what follows it: walk weak handles and check again.
+    std::vector<Ref<Behaviour>> refs(found.begin(), found.end());
+    for (const Ref<Behaviour>& ref : refs) {
+        Behaviour* b = ref.Get();
+        if (b == nullptr || !b->GetGameObject()._inScene || !b->GetGameObject()._activeInHierarchy) {
+            continue;
+        }
+        if (!b->_awoken) {
+            b->_awoken = true;
+            b->_registered = true;
+            _pendingBehaviours.push_back(b);
+            _startQueue.push_back(b);
+            Guard(*b, "Awake", &Behaviour::Awake);
+        }
+        b = ref.Get();
+        if (b != nullptr && b->_enabled && !b->_enableSent && b->GetGameObject()._activeInHierarchy) {
+            SendEnable(*b);
+        }
+    }
+}
+
+void Engine::SendEnable(Behaviour& b) {
+    b._enableSent = true;
+    Guard(b, "OnEnable", &Behaviour::OnEnable);
+}
+
+void Engine::SendDisable(Behaviour& b) {
+    b._enableSent = false;
+    Guard(b, "OnDisable", &Behaviour::OnDisable);
+}
+
+void Engine::OnDeactivated(GameObject& object) {
+    std::vector<Behaviour*> found;
+    CollectBehaviours(object, found, false);
+    std::vector<Ref<Behaviour>> refs(found.begin(), found.end());
+    for (const Ref<Behaviour>& ref : refs) {
+        if (Behaviour* b = ref.Get()) {
+            StopRoutinesOf(*b);
+            if (b->_enableSent && !b->GetGameObject()._activeInHierarchy) {
+                SendDisable(*b);
+            }
+        }
+    }
+}
+
+void Engine::OnComponentAdded(Component& component) {
+    auto* b = dynamic_cast<Behaviour*>(&component);
+    if (b == nullptr || b->_awoken) {
+        return;
+    }
+    b->_order = b->GetExecutionOrder();
+    b->_awoken = true;
+    b->_registered = true;
+    _pendingBehaviours.push_back(b);
+    _startQueue.push_back(b);
+    Ref<Behaviour> ref(b);
+    Guard(*b, "Awake", &Behaviour::Awake);
+    if (ref && b->_enabled && !b->_enableSent && b->GetGameObject()._activeInHierarchy) {
+        SendEnable(*b);
+    }
+}
+
+void Engine::OnEnabledChanged(Behaviour& b) {
+    if (!b._awoken || !b.GetGameObject()._inScene) {
+        return;
+    }
+    if (b._enabled && !b._enableSent && b.GetGameObject()._activeInHierarchy) {
+        SendEnable(b);
+    } else if (!b._enabled && b._enableSent) {
+        SendDisable(b);
+    }
+}
+
+void Engine::ForgetBehaviour(Behaviour& b) {
+    if (!b._registered) {
+        return;
+    }
+    b._registered = false;
+    for (Behaviour*& entry : _behaviours) {
+        if (entry == &b) {
+            entry = nullptr;
+            _behavioursDirty = true;
+        }
+    }
+    std::erase(_pendingBehaviours, &b);
+    std::erase(_startQueue, &b);
+}
+
+void Engine::Destroy(Object* object) {
+    if (object == nullptr || !object->IsAlive()) {
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->_destroyQueued) {
+            return;
+        }
+        go->_destroyQueued = true;
+    }
+    _destroyQueue.emplace_back(object);
+}
+
+void Engine::RunDestructions() {
+    while (!_destroyQueue.empty()) {
+        std::vector<Ref<Object>> queue = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (const Ref<Object>& ref : queue) {
+            if (Object* o = ref.Get()) {
+                DestroyImmediate(o);
+            }
+        }
+    }
+}
+
+std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
+    auto& siblings = object._parent != nullptr ? object._parent->_children : _roots;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
+    if (it == siblings.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+    owned->_parent = nullptr;
+    return owned;
+}
+
+void Engine::DestroyTree(GameObject& object) {
+    std::vector<Behaviour*> found;
+    CollectBehaviours(object, found, false);
+    std::vector<Ref<Behaviour>> refs(found.begin(), found.end());
+    for (const Ref<Behaviour>& ref : refs) {
+        if (Behaviour* b = ref.Get(); b != nullptr && b->_enableSent) {
+            SendDisable(*b);
+        }
+    }
+    for (const Ref<Behaviour>& ref : refs) {
+        if (Behaviour* b = ref.Get()) {
+            StopRoutinesOf(*b);
+            if (b->_awoken && !b->_destroySent) {
+                b->_destroySent = true;
+                Guard(*b, "OnDestroy", &Behaviour::OnDestroy);
+            }
+        }
+    }
+    ForEachInTree(object);
+}
+
+void Engine::ForEachInTree(GameObject& object) {
+    for (auto& c : object._components) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            StopRoutinesOf(*b);
+            ForgetBehaviour(*b);
+        }
+        c->_life->alive = false;
+    }
+    object._life->alive = false;
+    for (auto& child : object._children) {
+        ForEachInTree(*child);
+    }
+}
+
+void Engine::DestroyImmediate(Object* object) {
+    if (object == nullptr || !object->IsAlive()) {
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->_destroying) {
+            return;
+        }
+        ForEachObjectMark(*go);
+        DestroyTree(*go);
+        std::unique_ptr<GameObject> owned = Detach(*go);
+        // a detached tree not in the scene is owned by its creator, which frees it
+        return;
+    }
+    auto* component = static_cast<Component*>(object);
+    GameObject& owner = component->GetGameObject();
+    if (component == static_cast<Component*>(&owner.GetTransform())) {
+        Log::Error("Engine: the transform of '{}' cannot be destroyed alone", owner.GetName());
+        return;
+    }
+    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+        if (b->_enableSent) {
+            SendDisable(*b);
+        }
+        StopRoutinesOf(*b);
+        if (b->_awoken && !b->_destroySent) {
+            b->_destroySent = true;
+            Guard(*b, "OnDestroy", &Behaviour::OnDestroy);
+        }
+        ForgetBehaviour(*b);
+    }
+    component->_life->alive = false;
+    std::erase_if(owner._components, [component](const auto& c) { return c.get() == component; });
+}
+
+void Engine::ForEachObjectMark(GameObject& object) {
+    object._destroying = true;
+    for (auto& child : object._children) {
+        ForEachObjectMark(*child);
+    }
+}
+
+void Engine::SetPaused(bool paused) {
+    if (_paused == paused) {
+        return;
+    }
+    _paused = paused;
+    MergePendingBehaviours();
+    std::vector<Ref<Behaviour>> refs(_behaviours.begin(), _behaviours.end());
+    for (const Ref<Behaviour>& ref : refs) {
+        Behaviour* b = ref.Get();
+        if (b == nullptr || !b->GetGameObject()._activeInHierarchy) {
+            continue;
+        }
+        try {
+            b->OnApplicationPause(paused);
+        } catch (const std::exception& e) {
+            Log::Error("OnApplicationPause of '{}' failed: {}", b->GetName(), e.what());
+        }
+    }
+    if (paused) {
+        RunPhaseHooks(Phase::AfterPause);
+    }
+}
+
+void Engine::Quit() {
+    _quitRequested = true;
+    if (_quitSent) {
+        return;
+    }
+    _quitSent = true;
+    MergePendingBehaviours();
+    std::vector<Ref<Behaviour>> refs(_behaviours.begin(), _behaviours.end());
+    for (const Ref<Behaviour>& ref : refs) {
+        if (Behaviour* b = ref.Get(); b != nullptr && b->GetGameObject()._activeInHierarchy) {
+            Guard(*b, "OnApplicationQuit", &Behaviour::OnApplicationQuit);
+        }
+    }
+    RunPhaseHooks(Phase::AfterQuit);
+}
+
+void Destroy(Object* object) {
+    if (Engine* engine = Engine::TryCurrent()) {
+        engine->Destroy(object);
+    }
+}
+
+void DestroyImmediate(Object* object) {
+    if (Engine* engine = Engine::TryCurrent()) {
+        engine->DestroyImmediate(object);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Templates.hpp"
+#include "engine/Time.hpp"
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Probe : public engine::Behaviour {
+public:
+    Probe(std::string tag, int order) : _tag(std::move(tag)), _order(order) {}
+    int GetExecutionOrder() const override { return _order; }
+
+protected:
+    void Awake() override { g_calls.push_back(_tag + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(_tag + ".OnEnable"); }
+    void Start() override { g_calls.push_back(_tag + ".Start"); }
+    void Update() override { g_calls.push_back(_tag + ".Update"); }
+    void LateUpdate() override { g_calls.push_back(_tag + ".LateUpdate"); }
+    void OnDisable() override { g_calls.push_back(_tag + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(_tag + ".OnDestroy"); }
+
+private:
+    std::string _tag;
+    int _order;
+};
+
+struct EngineFixture : ::testing::Test {
+    engine::ManualClock* clock = nullptr;
+    std::unique_ptr<engine::Engine> engine;
+    void SetUp() override {
+        g_calls.clear();
+        auto c = std::make_unique<engine::ManualClock>();
+        clock = c.get();
+        engine = std::make_unique<engine::Engine>(std::move(c));
+    }
+    void TearDown() override {
+        engine.reset();
+        engine::Templates::Clear();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            clock->Advance(1.0 / 60.0);
+            engine->Step();
+        }
+    }
+};
+
+TEST_F(EngineFixture, CreationOrderRulesEveryPhaseThenCreationSequence) {
+    auto root = engine::GameObject::Create("root");
+    root->CreateChild("a")->AddComponent<Probe>("a0", 0);
+    root->CreateChild("b")->AddComponent<Probe>("b-10", -10);
+    root->CreateChild("c")->AddComponent<Probe>("c0", 0);
+    engine->LoadScene(std::move(root));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b-10.Awake", "b-10.OnEnable", "a0.Awake", "a0.OnEnable",
+                                                  "c0.Awake", "c0.OnEnable"}));
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b-10.Start", "a0.Start", "c0.Start", "b-10.Update", "a0.Update",
+                                                  "c0.Update", "b-10.LateUpdate", "a0.LateUpdate",
+                                                  "c0.LateUpdate"}));
+}
+
+class Spawner : public engine::Behaviour {
+protected:
+    void Update() override {
+        if (!_done) {
+            _done = true;
+            engine::Templates::Instantiate("Copy", &GetGameObject());
+            g_calls.push_back("spawned");
+        }
+    }
+
+private:
+    bool _done = false;
+};
+
+TEST_F(EngineFixture, InstantiatedCopyWakesInsideTheCallAndStartsNextFrame) {
+    engine::Templates::Register("Copy", [] {
+        auto copy = engine::GameObject::Create("copy");
+        copy->AddComponent<Probe>("copy", 0);
+        return copy;
+    });
+    auto root = engine::GameObject::Create("root");
+    root->AddComponent<Spawner>();
+    engine->LoadScene(std::move(root));
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"copy.Awake", "copy.OnEnable", "spawned"}));
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"copy.Start", "copy.Update", "copy.LateUpdate"}));
+}
+
+TEST_F(EngineFixture, InactiveObjectWakesAtItsFirstActivation) {
+    auto root = engine::GameObject::Create("root");
+    engine::GameObject* child = root->CreateChild("child");
+    child->SetActive(false);
+    child->AddComponent<Probe>("p", 0);
+    engine->LoadScene(std::move(root));
+    Step(2);
+    EXPECT_TRUE(g_calls.empty());
+    child->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+    g_calls.clear();
+    child->SetActive(false);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnDisable"}));
+    g_calls.clear();
+    child->SetActive(true);
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+TEST_F(EngineFixture, DestroyIsDeferredToTheEndOfTheFrameAndImmediateIsAtOnce) {
+    auto root = engine::GameObject::Create("root");
+    engine::GameObject* deferred = root->CreateChild("deferred");
+    engine::Ref<Probe> deferredProbe = deferred->AddComponent<Probe>("d", 0);
+    engine::GameObject* immediate = root->CreateChild("immediate");
+    engine::Ref<Probe> immediateProbe = immediate->AddComponent<Probe>("i", 0);
+    engine::Ref<engine::GameObject> deferredObject = deferred;
+    engine->LoadScene(std::move(root));
+    Step();
+    g_calls.clear();
+
+    engine::Destroy(deferred);
+    EXPECT_TRUE(deferredObject);  // still there for the rest of the frame
+    engine::DestroyImmediate(immediate);
+    EXPECT_FALSE(immediateProbe);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"i.OnDisable", "i.OnDestroy"}));
+    Step();
+    EXPECT_FALSE(deferredObject);
+    EXPECT_FALSE(deferredProbe);
+    EXPECT_TRUE(deferredProbe == nullptr);
+    EXPECT_EQ(engine->GetRoots().front()->GetChildCount(), 0u);
+}
+
+TEST_F(EngineFixture, KeepAliveObjectsSurviveASceneLoad) {
+    auto kept = engine::GameObject::Create("kept");
+    engine::Ref<engine::GameObject> keptRef = engine->AddRoot(std::move(kept));
+    engine->DontDestroyOnLoad(*keptRef);
+    engine::Ref<engine::GameObject> first = engine->AddRoot(engine::GameObject::Create("first"));
+    engine->LoadScene(engine::GameObject::Create("second"));
+    EXPECT_TRUE(keptRef);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(engine->GetRoots().size(), 2u);
+}
+
+TEST_F(EngineFixture, TimeScaleAndDeltaCap) {
+    Step();
+    EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 1.0f / 60.0f);
+    engine::Time::SetTimeScale(0.5f);
+    Step();
+    EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 0.5f / 60.0f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+    engine::Time::SetTimeScale(1.0f);
+    engine->SetPaused(true);
+    clock->Advance(10.0);
+    engine->SetPaused(false);
+    Step();
+    EXPECT_NEAR(engine::Time::unscaledDeltaTime(), 10.0 + 1.0 / 60.0, 1e-4);
+    EXPECT_FLOAT_EQ(engine::Time::deltaTime(), engine::Time::MAXIMUM_DELTA_TIME);
+}
+
+}  // namespace
