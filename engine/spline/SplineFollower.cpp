@@ -1,0 +1,73 @@
+#include "engine/spline/SplineFollower.hpp"
+
+#include <cmath>
+
+#include "engine/Log.hpp"
+#include "engine/spline/SplinePath.hpp"
+#include "engine/spline/SplineTriggerGroups.hpp"
+
+namespace engine::spline {
+
+void SplineFollower::SetPercent(double percent) {
+    _percent = SplinePath::WrapPercent(percent);
+}
+
+void SplineFollower::Move(double deltaSeconds) {
+    if (_path == nullptr || !(_path->Length() > 0.0)) {
+        return;
+    }
+    double laps = _speedUnitsPerSecond * deltaSeconds / _path->Length();
+    if (!(laps > 0.0)) {
+        return;  // still, backward, or not a number
+    }
+    if (laps > MAX_LAPS_PER_STEP) {
+        Log::Warning("SplineFollower: a step of {} laps (speed {}, delta {} s) is cut to {} laps", laps,
+                     _speedUnitsPerSecond, deltaSeconds, MAX_LAPS_PER_STEP);
+        laps = MAX_LAPS_PER_STEP;
+    }
+    const double from = _percent;
+    const double to = from + laps;
+    // Exact for every `to` below MAX_LAPS_PER_STEP + 1, so the next step starts precisely where this one's
+    // crossings stopped and no trigger is fired twice or skipped at the seam.
+    _percent = to - std::floor(to);
+    const std::vector<PendingCrossing> crossings = CollectCrossings(from, to);
+    for (const PendingCrossing& pending : crossings) {
+        pending.listeners.Invoke(*this, pending.crossing);
+    }
+}
+
+SplineSample SplineFollower::Sample() const {
+    if (_path == nullptr) {
+        SplineSample sample;
+        sample.percent = _percent;
+        return sample;
+    }
+    return _path->Sample(_percent);
+}
+
+// `to` is unwrapped: lap k of the step covers the triggers up to to - k. Earlier laps reach past the end
+// anyway; the last one's bound is exact, and is the percent the follower was left at.
+std::vector<SplineFollower::PendingCrossing> SplineFollower::CollectCrossings(double from, double to) const {
+    std::vector<PendingCrossing> crossings;
+    const TriggerGroup* group = _groups != nullptr ? _groups->FindGroup(_triggerGroup) : nullptr;
+    if (group == nullptr) {
+        return crossings;
+    }
+    const std::vector<SplineTrigger>& triggers = group->GetTriggers();
+    const auto collect = [&](size_t first, double upTo) {
+        for (size_t i = first; i < triggers.size() && triggers[i].percent <= upTo; ++i) {
+            const SplineTrigger& t = triggers[i];
+            if (t.enabled) {
+                crossings.push_back({{_triggerGroup, t.id, t.percent}, t.onCross});
+            }
+        }
+    };
+    collect(group->FirstAfter(from), to);
+    const double wholeLaps = std::floor(to);
+    for (double lap = 1.0; lap <= wholeLaps; lap += 1.0) {
+        collect(0, to - lap);
+    }
+    return crossings;
+}
+
+}  // namespace engine::spline

@@ -1,0 +1,298 @@
+#include "engine/spline/SplinePath.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace engine::spline {
+
+namespace {
+
+using detail::Cubic;
+using detail::Vec3d;
+
+Vec3d operator+(const Vec3d& a, const Vec3d& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+Vec3d operator-(const Vec3d& a, const Vec3d& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+Vec3d operator*(const Vec3d& a, double s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+double Dot(const Vec3d& a, const Vec3d& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+double Magnitude(const Vec3d& a) {
+    return std::sqrt(Dot(a, a));
+}
+Vec3d Cross(const Vec3d& a, const Vec3d& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+Vec3d Normalized(const Vec3d& a) {
+    const double l = Magnitude(a);
+    return l > 0.0 ? a * (1.0 / l) : Vec3d{};
+}
+Vec3d ToDouble(const Vec3& v) {
+    return {v.x, v.y, v.z};
+}
+Vec3 ToFloat(const Vec3d& v) {
+    return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
+}
+
+// Five-point Gauss-Legendre on [-1, 1]: exact for polynomials up to degree 9, so a table step of a smooth
+// cubic's speed is measured far below any visible error.
+constexpr std::array<double, 5> GAUSS_NODES = {0.0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640,
+                                               0.9061798459386640};
+constexpr std::array<double, 5> GAUSS_WEIGHTS = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
+                                                 0.2369268850561891, 0.2369268850561891};
+
+constexpr int32_t NEWTON_STEPS = 4;
+constexpr int32_t PROJECT_REFINE_STEPS = 48;
+constexpr double STILL_SPEED = 1e-12;  // below this the curve does not move: use another direction
+
+// Centripetal knot spacing: the square root of the chord between two points.
+double KnotStep(const Vec3d& a, const Vec3d& b) {
+    return std::sqrt(Magnitude(b - a));
+}
+
+// The centripetal Catmull-Rom piece from p1 to p2 written as a cubic Hermite, tangents scaled to u in 0..1.
+Cubic MakeCubic(const Vec3d& p0, const Vec3d& p1, const Vec3d& p2, const Vec3d& p3) {
+    const double d01 = KnotStep(p0, p1);
+    const double d12 = KnotStep(p1, p2);
+    const double d23 = KnotStep(p2, p3);
+    const Vec3d m1 = ((p1 - p0) * (1.0 / d01) - (p2 - p0) * (1.0 / (d01 + d12)) + (p2 - p1) * (1.0 / d12)) * d12;
+    const Vec3d m2 = ((p2 - p1) * (1.0 / d12) - (p3 - p1) * (1.0 / (d12 + d23)) + (p3 - p2) * (1.0 / d23)) * d12;
+    Cubic c;
+    c.a = (p1 - p2) * 2.0 + m1 + m2;
+    c.b = (p2 - p1) * 3.0 - m1 * 2.0 - m2;
+    c.c = m1;
+    c.d = p1;
+    return c;
+}
+
+std::vector<Vec3d> DistinctLoopPoints(std::span<const Vec3> controlPoints) {
+    std::vector<Vec3d> points;
+    points.reserve(controlPoints.size());
+    for (const Vec3& p : controlPoints) {
+        const Vec3d d = ToDouble(p);
+        if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.z)) {
+            continue;  // a broken point from a map file would poison every length
+        }
+        if (points.empty() || Magnitude(d - points.back()) > 0.0) {
+            points.push_back(d);
+        }
+    }
+    while (points.size() > 1 && Magnitude(points.back() - points.front()) == 0.0) {
+        points.pop_back();  // the loop closes by itself: a repeated first point would make a zero-length piece
+    }
+    return points;
+}
+
+// Forward along the motion, up the world's up made orthogonal to it, right perpendicular to both.
+void SetFrame(SplineSample& sample, const Vec3d& motion) {
+    Vec3d forward = Normalized(motion);
+    if (Magnitude(forward) == 0.0) {
+        forward = {0.0, 0.0, 1.0};
+    }
+    const Vec3d worldUp{0.0, 1.0, 0.0};
+    Vec3d up = Normalized(worldUp - forward * Dot(worldUp, forward));
+    if (Magnitude(up) < 1e-6) {
+        up = Normalized(Cross(forward, {1.0, 0.0, 0.0}));  // going straight up: keep the world's right
+    }
+    const Vec3d right = Normalized(Cross(up, forward));
+    sample.forward = ToFloat(forward);
+    sample.up = ToFloat(up);
+    sample.right = ToFloat(right);
+}
+
+// Where f, unimodal on [low, high], is smallest.
+template <class F>
+double GoldenSectionMinimum(const F& f, double low, double high) {
+    constexpr double GOLDEN = 0.6180339887498949;
+    double x1 = high - GOLDEN * (high - low);
+    double x2 = low + GOLDEN * (high - low);
+    double f1 = f(x1);
+    double f2 = f(x2);
+    for (int32_t i = 0; i < PROJECT_REFINE_STEPS; ++i) {
+        if (f1 < f2) {
+            high = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = high - GOLDEN * (high - low);
+            f1 = f(x1);
+        } else {
+            low = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = low + GOLDEN * (high - low);
+            f2 = f(x2);
+        }
+    }
+    return (low + high) * 0.5;
+}
+
+}  // namespace
+
+SplinePath::SplinePath(std::span<const Vec3> controlPoints)
+    : _controlPoints(controlPoints.begin(), controlPoints.end()) {
+    const std::vector<Vec3d> points = DistinctLoopPoints(controlPoints);
+    if (points.size() < 2) {
+        _singlePoint = points.empty() ? Vec3{} : ToFloat(points.front());
+        return;
+    }
+    BuildSegments(points);
+    BuildLengthTable();
+}
+
+double SplinePath::WrapPercent(double percent) {
+    if (!std::isfinite(percent)) {
+        return 0.0;
+    }
+    const double wrapped = percent - std::floor(percent);
+    return wrapped >= 1.0 ? 0.0 : wrapped;  // a tiny negative value rounds up to exactly 1
+}
+
+SplineSample SplinePath::Sample(double percent) const {
+    SplineSample sample;
+    sample.percent = WrapPercent(percent);
+    if (IsDegenerate()) {
+        sample.position = _singlePoint;
+        return sample;
+    }
+    const Location at = LocatePercent(sample.percent);
+    Vec3d forward = VelocityAt(at);
+    if (Magnitude(forward) < STILL_SPEED) {
+        forward = AccelerationAt(at);  // a piece that starts at rest moves off along its acceleration
+    }
+    sample.position = ToFloat(PositionAt(at));
+    SetFrame(sample, forward);
+    return sample;
+}
+
+Vec3 SplinePath::EvaluatePosition(double percent) const {
+    if (IsDegenerate()) {
+        return _singlePoint;
+    }
+    return ToFloat(PositionAt(LocatePercent(WrapPercent(percent))));
+}
+
+double SplinePath::ProjectPercent(const Vec3& point) const {
+    if (IsDegenerate()) {
+        return 0.0;
+    }
+    const Vec3d target = ToDouble(point);
+    const int32_t steps = static_cast<int32_t>(_segments.size()) * STEPS_PER_SEGMENT;
+    const double stepSize = 1.0 / STEPS_PER_SEGMENT;
+    const auto distanceAt = [&](double parameter) {
+        return Magnitude(PositionAt(LocateParameter(parameter)) - target);
+    };
+    int32_t nearest = 0;
+    double nearestDistance = std::numeric_limits<double>::max();
+    for (int32_t i = 0; i < steps; ++i) {
+        const double d = distanceAt(i * stepSize);
+        if (d < nearestDistance) {
+            nearestDistance = d;
+            nearest = i;
+        }
+    }
+    // the nearest point lies within a table step of the nearest step's start
+    const double best = GoldenSectionMinimum(distanceAt, (nearest - 1) * stepSize, (nearest + 1) * stepSize);
+    return WrapPercent(LengthAtParameter(best) / _length);
+}
+
+void SplinePath::BuildSegments(const std::vector<Vec3d>& points) {
+    const size_t n = points.size();
+    _segments.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        _segments.push_back(MakeCubic(points[(i + n - 1) % n], points[i], points[(i + 1) % n], points[(i + 2) % n]));
+    }
+}
+
+void SplinePath::BuildLengthTable() {
+    const double stepSize = 1.0 / STEPS_PER_SEGMENT;
+    _cumulative.reserve(_segments.size() * STEPS_PER_SEGMENT + 1);
+    _cumulative.push_back(0.0);
+    double total = 0.0;
+    for (int32_t s = 0; s < static_cast<int32_t>(_segments.size()); ++s) {
+        for (int32_t k = 0; k < STEPS_PER_SEGMENT; ++k) {
+            total += ArcLength(s, k * stepSize, (k + 1) * stepSize);
+            _cumulative.push_back(total);
+        }
+    }
+    _length = total;
+}
+
+// Finds the table step holding the distance, then solves length(u) = distance inside it by Newton's method.
+SplinePath::Location SplinePath::LocatePercent(double percent) const {
+    const double distance = percent * _length;
+    const auto above = std::upper_bound(_cumulative.begin(), _cumulative.end(), distance);
+    const int32_t last = static_cast<int32_t>(_cumulative.size()) - 2;
+    const int32_t step = std::clamp(static_cast<int32_t>(above - _cumulative.begin()) - 1, 0, last);
+    const double stepSize = 1.0 / STEPS_PER_SEGMENT;
+    Location at{step / STEPS_PER_SEGMENT, (step % STEPS_PER_SEGMENT) * stepSize};
+    const double u0 = at.u;
+    const double u1 = u0 + stepSize;
+    const double s0 = _cumulative[step];
+    const double s1 = _cumulative[step + 1];
+    at.u = s1 > s0 ? u0 + stepSize * (distance - s0) / (s1 - s0) : u0;
+    for (int32_t i = 0; i < NEWTON_STEPS; ++i) {
+        const double error = s0 + ArcLength(at.segment, u0, at.u) - distance;
+        const double speed = SpeedAt(at.segment, at.u);
+        if (std::abs(error) <= 1e-10 * _length || speed < STILL_SPEED) {
+            break;
+        }
+        at.u = std::clamp(at.u - error / speed, u0, u1);
+    }
+    return at;
+}
+
+SplinePath::Location SplinePath::LocateParameter(double parameter) const {
+    const double count = static_cast<double>(_segments.size());
+    double wrapped = parameter - count * std::floor(parameter / count);
+    const int32_t segment = std::clamp(static_cast<int32_t>(wrapped), 0, static_cast<int32_t>(_segments.size()) - 1);
+    wrapped -= segment;
+    return {segment, std::clamp(wrapped, 0.0, 1.0)};
+}
+
+double SplinePath::LengthAtParameter(double parameter) const {
+    const Location at = LocateParameter(parameter);
+    const double scaled = at.u * STEPS_PER_SEGMENT;
+    const int32_t k = std::clamp(static_cast<int32_t>(scaled), 0, STEPS_PER_SEGMENT - 1);
+    const double stepStart = static_cast<double>(k) / STEPS_PER_SEGMENT;
+    return _cumulative[at.segment * STEPS_PER_SEGMENT + k] + ArcLength(at.segment, stepStart, at.u);
+}
+
+Vec3d SplinePath::PositionAt(const Location& at) const {
+    const Cubic& c = _segments[at.segment];
+    const double u = at.u;
+    return ((c.a * u + c.b) * u + c.c) * u + c.d;
+}
+
+Vec3d SplinePath::VelocityAt(const Location& at) const {
+    const Cubic& c = _segments[at.segment];
+    const double u = at.u;
+    return (c.a * (3.0 * u) + c.b * 2.0) * u + c.c;
+}
+
+Vec3d SplinePath::AccelerationAt(const Location& at) const {
+    const Cubic& c = _segments[at.segment];
+    return c.a * (6.0 * at.u) + c.b * 2.0;
+}
+
+double SplinePath::SpeedAt(int32_t segment, double u) const {
+    return Magnitude(VelocityAt({segment, u}));
+}
+
+double SplinePath::ArcLength(int32_t segment, double u0, double u1) const {
+    const double half = (u1 - u0) * 0.5;
+    const double middle = (u0 + u1) * 0.5;
+    double sum = 0.0;
+    for (size_t i = 0; i < GAUSS_NODES.size(); ++i) {
+        sum += GAUSS_WEIGHTS[i] * SpeedAt(segment, middle + half * GAUSS_NODES[i]);
+    }
+    return sum * half;
+}
+
+}  // namespace engine::spline
