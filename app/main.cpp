@@ -1,7 +1,197 @@
-#include "engine/Engine.hpp"
+// heartlaps: the game in a window, or headless for a fixed number of simulated frames.
+#include <SDL.h>
+#include <fmt/format.h>
 
-int main() {
-    engine::Engine engine(std::make_unique<engine::ManualClock>());
-    engine.Step();
-    return 0;
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "app/DemoScene.hpp"
+#include "engine/Clock.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "engine/platform/Platform.hpp"
+
+namespace {
+
+constexpr double FIXED_STEP_SECONDS = 1.0 / 60.0;
+
+constexpr std::string_view USAGE =
+    "usage: heartlaps [--headless] [--frames N] [--seconds S] [--screenshot PATH] [--data DIR] [--seed N]\n"
+    "  --headless         no window; time is simulated in fixed 1/60 s steps (one frame unless told)\n"
+    "  --frames N         stop after N frames\n"
+    "  --seconds S        stop after S seconds (simulated when headless)\n"
+    "  --screenshot PATH  write the last frame as a PNG (drawn offscreen when headless)\n"
+    "  --data DIR         the persistent data folder (default: the user's data folder)\n"
+    "  --seed N           seed of the game's random generator\n";
+
+struct Options {
+    bool headless = false;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    std::string screenshot;
+    std::string dataFolder;
+    std::optional<uint64_t> seed;
+};
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// Fills `options`; returns an error text for the usage message, or nothing.
+std::optional<std::string> ParseArguments(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (flag == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (flag != "--frames" && flag != "--seconds" && flag != "--screenshot" && flag != "--data" && flag != "--seed") {
+            return fmt::format("unknown option '{}'", flag);
+        }
+        if (i + 1 >= argc) {
+            return fmt::format("'{}' needs a value", flag);
+        }
+        const std::string_view value = argv[++i];
+        if (flag == "--frames") {
+            int64_t frames = 0;
+            if (!ParseNumber(value, frames) || frames < 0) {
+                return fmt::format("'--frames {}' is not a count of frames", value);
+            }
+            options.frames = frames;
+        } else if (flag == "--seconds") {
+            double seconds = 0.0;
+            if (!ParseNumber(value, seconds) || !(seconds >= 0.0) || !std::isfinite(seconds)) {
+                return fmt::format("'--seconds {}' is not a duration", value);
+            }
+            options.seconds = seconds;
+        } else if (flag == "--seed") {
+            uint64_t seed = 0;
+            if (!ParseNumber(value, seed)) {
+                return fmt::format("'--seed {}' is not a whole number", value);
+            }
+            options.seed = seed;
+        } else if (flag == "--screenshot") {
+            options.screenshot = value;
+        } else {
+            options.dataFolder = value;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ChooseDataFolder(const std::string& requested) {
+    std::string folder = requested;
+    if (folder.empty()) {
+        if (char* pref = SDL_GetPrefPath("brisqwell", "heartlaps")) {
+            folder = pref;
+            SDL_free(pref);
+        } else {
+            engine::Log::Warning("heartlaps: no user data folder ({}), using the working folder", SDL_GetError());
+            folder = ".";
+        }
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        engine::Log::Error("heartlaps: cannot create the data folder '{}': {}", folder, error.message());
+    }
+    return folder;
+}
+
+int64_t HeadlessFrames(const Options& options) {
+    if (options.frames) {
+        return *options.frames;
+    }
+    if (options.seconds) {
+        return static_cast<int64_t>(std::ceil(*options.seconds / FIXED_STEP_SECONDS - 1e-9));
+    }
+    return 1;
+}
+
+void RunHeadless(engine::Engine& engine, engine::ManualClock& clock, const Options& options) {
+    const int64_t frames = HeadlessFrames(options);
+    for (int64_t i = 0; i < frames && !engine.IsQuitRequested(); ++i) {
+        clock.Advance(FIXED_STEP_SECONDS);
+        engine.Step();
+    }
+}
+
+void RunWindowed(engine::Engine& engine, const Options& options) {
+    const double start = engine.GetClock().NowSeconds();
+    int64_t frames = 0;
+    while (!engine.IsQuitRequested()) {
+        const double frameStart = engine.GetClock().NowSeconds();
+        engine.Step();
+        ++frames;
+        if ((options.frames && frames >= *options.frames) ||
+            (options.seconds && engine.GetClock().NowSeconds() - start >= *options.seconds)) {
+            break;
+        }
+        // without vsync (or while minimised) the loop would spin: keep to about 60 frames a second
+        const double spent = engine.GetClock().NowSeconds() - frameStart;
+        if (spent < FIXED_STEP_SECONDS) {
+            SDL_Delay(static_cast<Uint32>((FIXED_STEP_SECONDS - spent) * 1000.0));
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (const auto error = ParseArguments(argc, argv, options)) {
+        std::fprintf(stderr, "heartlaps: %s\n%.*s", error->c_str(), static_cast<int>(USAGE.size()), USAGE.data());
+        return 2;
+    }
+    const std::string dataFolder = ChooseDataFolder(options.dataFolder);
+    const std::string logPath = (std::filesystem::path(dataFolder) / "heartlaps.log").string();
+    if (!engine::Log::OpenFile(logPath)) {
+        engine::Log::Warning("heartlaps: cannot open the log file '{}'", logPath);
+    }
+    const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    engine::Log::Info("heartlaps: {} run, seed {}, data in '{}'", options.headless ? "headless" : "windowed", seed, dataFolder);
+
+    engine::ManualClock* manualClock = nullptr;
+    std::unique_ptr<engine::Clock> clock;
+    if (options.headless) {
+        auto manual = std::make_unique<engine::ManualClock>();
+        manualClock = manual.get();
+        clock = std::move(manual);
+    } else {
+        clock = std::make_unique<engine::SteadyClock>();
+    }
+    engine::Engine engine(std::move(clock), seed);
+    engine::PlatformOptions platformOptions;
+    platformOptions.headless = options.headless;
+    auto platform = engine::Platform::Create(engine, platformOptions);
+    if (!platform) {
+        engine::Log::Error("heartlaps: {}", platform.Error());
+        return 1;
+    }
+
+    BuildDemoScene(engine);
+    if (options.headless) {
+        RunHeadless(engine, *manualClock, options);
+    } else {
+        RunWindowed(engine, options);
+    }
+
+    int status = 0;
+    if (!options.screenshot.empty() && !platform.Value()->SaveScreenshot(options.screenshot)) {
+        status = 1;
+    }
+    engine.Quit();  // quit hooks and the store's last flush; a no-op when the window already closed
+    engine::Log::CloseFile();
+    return status;
 }

@@ -68,11 +68,11 @@ void Engine::LoadScene(std::unique_ptr<GameObject> root) {
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
-    GameObject* root = &object;
-    while (root->_parent != nullptr) {
-        root = root->_parent;
+    // only a root can outlive its scene: a child is moved out to the top first
+    if (object._parent != nullptr && object._inScene) {
+        object.SetParent(nullptr);
     }
-    root->_keepAlive = true;
+    object._keepAlive = true;
 }
 
 void Engine::OnAttached(GameObject& object) {

@@ -129,6 +129,13 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+// Box by centre and half sizes.
+struct Bounds {
+    Vec3 center;
+    Vec3 extents;
+    constexpr bool operator==(const Bounds&) const = default;
+};
+
 constexpr float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 

@@ -1,0 +1,87 @@
+#include "engine/Device.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "engine/Log.hpp"
+
+namespace engine {
+
+Device::Info& Device::Get() {
+    static Info info;
+    return info;
+}
+
+SystemLanguage Device::LanguageFromLocale(const std::string& locale) {
+    struct Entry {
+        const char* prefix;
+        SystemLanguage language;
+    };
+    static constexpr Entry TABLE[] = {
+        {"zh_TW", SystemLanguage::ChineseTraditional}, {"zh_HK", SystemLanguage::ChineseTraditional},
+        {"zh", SystemLanguage::ChineseSimplified},      {"en", SystemLanguage::English},
+        {"fr", SystemLanguage::French},                 {"de", SystemLanguage::German},
+        {"es", SystemLanguage::Spanish},                {"it", SystemLanguage::Italian},
+        {"pt", SystemLanguage::Portuguese},             {"ru", SystemLanguage::Russian},
+        {"ja", SystemLanguage::Japanese},               {"ko", SystemLanguage::Korean},
+        {"ar", SystemLanguage::Arabic},                 {"hi", SystemLanguage::Hindi},
+        {"id", SystemLanguage::Indonesian},             {"tr", SystemLanguage::Turkish},
+        {"th", SystemLanguage::Thai},                   {"vi", SystemLanguage::Vietnamese},
+        {"pl", SystemLanguage::Polish},                 {"nl", SystemLanguage::Dutch},
+        {"sv", SystemLanguage::Swedish},                {"el", SystemLanguage::Greek},
+    };
+    for (const Entry& e : TABLE) {
+        if (locale.rfind(e.prefix, 0) == 0) {
+            return e.language;
+        }
+    }
+    return SystemLanguage::Unknown;
+}
+
+void Device::ResetToHost() {
+    Info info;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0' && std::string(value) != "C" && std::string(value) != "POSIX") {
+            info.systemLanguage = LanguageFromLocale(value);
+            break;
+        }
+    }
+    info.persistentDataPath = Get().persistentDataPath;
+    Get() = info;
+}
+
+std::string Device::UniqueIdentifier() {
+    const std::filesystem::path file = std::filesystem::path(Get().persistentDataPath) / "device-id";
+    std::ifstream in(file);
+    std::string id;
+    if (in && std::getline(in, id) && id.size() == 32) {
+        return id;
+    }
+    std::random_device source;
+    id.clear();
+    for (int i = 0; i < 4; ++i) {
+        id += fmt::format("{:08x}", source());
+    }
+    std::ofstream out(file, std::ios::trunc);
+    if (!out) {
+        Log::Warning("Device: cannot keep the identifier in '{}', using it for this run only", file.string());
+    }
+    out << id << '\n';
+    return id;
+}
+
+bool Device::OpenUrl(const std::string& url) {
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+        Log::Warning("Device: refusing to open '{}' (only http and https addresses open)", url);
+        return false;
+    }
+    Log::Info("Device: open {}", url);
+    return true;
+}
+
+}  // namespace engine

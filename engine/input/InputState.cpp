@@ -1,0 +1,169 @@
+#include "engine/input/InputState.hpp"
+
+#include <algorithm>
+
+#include "engine/Assert.hpp"
+
+namespace engine::input {
+namespace {
+InputState* g_current = nullptr;
+}  // namespace
+
+InputState::InputState() {
+    ENGINE_ASSERT(g_current == nullptr, "one input state at a time");
+    g_current = this;
+}
+
+InputState::~InputState() { g_current = nullptr; }
+
+InputState* InputState::TryCurrent() { return g_current; }
+
+void InputState::QueuePointer(PointerAction action, Vec2 position, int pointerId) {
+    Queued q;
+    q.kind = QueuedKind::Pointer;
+    q.pointer = {pointerId, action, position};
+    _queue.push_back(q);
+}
+
+void InputState::QueueMouseButton(int button, bool down) {
+    Queued q;
+    q.kind = QueuedKind::MouseButton;
+    q.button = button;
+    q.down = down;
+    _queue.push_back(q);
+}
+
+void InputState::QueueMouseMove(Vec2 position) {
+    Queued q;
+    q.kind = QueuedKind::MouseMove;
+    q.pointer.position = position;
+    _queue.push_back(q);
+}
+
+void InputState::QueueKey(KeyCode key, bool down) {
+    Queued q;
+    q.kind = QueuedKind::Key;
+    q.key = key;
+    q.down = down;
+    _queue.push_back(q);
+}
+
+void InputState::BeginFrame() {
+    std::erase_if(_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (Touch& t : _touches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+    _mouseDown = {};
+    _mouseUp = {};
+    _keysDown = {};
+    _keysUp = {};
+    _framePointerEvents.clear();
+
+    // Events queued by a handler of this frame wait for the next one.
+    const std::vector<Queued> queue = std::move(_queue);
+    _queue.clear();
+    for (const Queued& q : queue) {
+        switch (q.kind) {
+            case QueuedKind::Pointer: ApplyPointer(q.pointer); break;
+            case QueuedKind::MouseButton: SetMouseButton(q.button, q.down); break;
+            case QueuedKind::MouseMove: _mousePosition = q.pointer.position; break;
+            case QueuedKind::Key: {
+                const auto index = static_cast<size_t>(q.key);
+                if (index == 0 || index >= KEY_COUNT || _keysHeld[index] == q.down) {
+                    break;
+                }
+                _keysHeld[index] = q.down;
+                (q.down ? _keysDown : _keysUp)[index] = true;
+                break;
+            }
+        }
+    }
+}
+
+void InputState::ApplyPointer(const PointerEvent& event) {
+    Touch* touch = FindEditableTouch(event.pointerId);
+    const bool down = touch != nullptr && touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled;
+    switch (event.action) {
+        case PointerAction::Press:
+            if (down) {
+                ApplyPointer({event.pointerId, PointerAction::Move, event.position});
+                return;
+            }
+            if (touch != nullptr) {  // lifted and pressed again within one frame: a fresh landing
+                *touch = Touch{event.pointerId, event.position, {}, TouchPhase::Began};
+            } else {
+                _touches.push_back(Touch{event.pointerId, event.position, {}, TouchPhase::Began});
+            }
+            if (event.pointerId == 0) {
+                SetMouseButton(0, true);
+            }
+            break;
+        case PointerAction::Move:
+            if (!down) {
+                if (event.pointerId == 0) {
+                    _mousePosition = event.position;
+                }
+                return;
+            }
+            touch->deltaPosition = touch->deltaPosition + (event.position - touch->position);
+            touch->position = event.position;
+            if (touch->phase == TouchPhase::Stationary) {
+                touch->phase = TouchPhase::Moved;
+            }
+            break;
+        case PointerAction::Release:
+        case PointerAction::Cancel:
+            if (!down) {
+                return;
+            }
+            touch->deltaPosition = touch->deltaPosition + (event.position - touch->position);
+            touch->position = event.position;
+            touch->phase = event.action == PointerAction::Release ? TouchPhase::Ended : TouchPhase::Canceled;
+            if (event.pointerId == 0) {
+                SetMouseButton(0, false);
+            }
+            break;
+    }
+    if (event.pointerId == 0) {
+        _mousePosition = event.position;
+    }
+    _framePointerEvents.push_back(event);
+}
+
+void InputState::SetMouseButton(int button, bool down) {
+    if (button < 0 || static_cast<size_t>(button) >= MOUSE_BUTTONS || _mouseHeld[button] == down) {
+        return;
+    }
+    _mouseHeld[button] = down;
+    (down ? _mouseDown : _mouseUp)[button] = true;
+}
+
+const Touch* InputState::FindTouch(int fingerId) const {
+    const auto it = std::find_if(_touches.begin(), _touches.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    return it != _touches.end() ? &*it : nullptr;
+}
+
+Touch* InputState::FindEditableTouch(int fingerId) {
+    const auto it = std::find_if(_touches.begin(), _touches.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    return it != _touches.end() ? &*it : nullptr;
+}
+
+bool InputState::IsMouseHeld(int button) const {
+    return button >= 0 && static_cast<size_t>(button) < MOUSE_BUTTONS && _mouseHeld[button];
+}
+
+bool InputState::IsMouseDown(int button) const {
+    return button >= 0 && static_cast<size_t>(button) < MOUSE_BUTTONS && _mouseDown[button];
+}
+
+bool InputState::IsMouseUp(int button) const {
+    return button >= 0 && static_cast<size_t>(button) < MOUSE_BUTTONS && _mouseUp[button];
+}
+
+bool InputState::Flag(const KeyFlags& flags, KeyCode key) {
+    const auto index = static_cast<size_t>(key);
+    return index < KEY_COUNT && flags[index];
+}
+
+}  // namespace engine::input

@@ -1,0 +1,202 @@
+#include "engine/render/SdlRenderer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Log.hpp"
+#include "engine/render/Texture.hpp"
+
+namespace engine::render {
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+Result<std::unique_ptr<SdlRenderer>> SdlRenderer::CreateWindowed(const std::string& title, int width, int height,
+                                                                 bool vsync) {
+    using R = Result<std::unique_ptr<SdlRenderer>>;
+    auto self = std::make_unique<SdlRenderer>(CreateKey{});
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return R::Failure(fmt::format("cannot start the video system: {}", SDL_GetError()));
+    }
+    self->_videoInitialised = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    self->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (self->_window == nullptr) {
+        return R::Failure(fmt::format("cannot open a window: {}", SDL_GetError()));
+    }
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+    self->_renderer = SDL_CreateRenderer(self->_window, -1, flags);
+    if (self->_renderer == nullptr) {
+        Log::Warning("Renderer: no accelerated renderer ({}), drawing in software", SDL_GetError());
+        self->_renderer = SDL_CreateRenderer(self->_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (self->_renderer == nullptr) {
+        return R::Failure(fmt::format("cannot create a renderer: {}", SDL_GetError()));
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(self->_renderer, &info) == 0) {
+        self->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        Log::Info("Renderer: {} on a {}x{} window{}", info.name, width, height, self->_vsync ? ", vsync" : "");
+    }
+    SDL_SetRenderDrawBlendMode(self->_renderer, SDL_BLENDMODE_BLEND);
+    return self;
+}
+
+Result<std::unique_ptr<SdlRenderer>> SdlRenderer::CreateOffscreen(int width, int height) {
+    using R = Result<std::unique_ptr<SdlRenderer>>;
+    auto self = std::make_unique<SdlRenderer>(CreateKey{});
+    self->_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    if (self->_surface == nullptr) {
+        return R::Failure(fmt::format("cannot make a {}x{} offscreen image: {}", width, height, SDL_GetError()));
+    }
+    self->_renderer = SDL_CreateSoftwareRenderer(self->_surface);
+    if (self->_renderer == nullptr) {
+        return R::Failure(fmt::format("cannot draw offscreen: {}", SDL_GetError()));
+    }
+    SDL_SetRenderDrawBlendMode(self->_renderer, SDL_BLENDMODE_BLEND);
+    return self;
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, upload] : _uploads) {
+        SDL_DestroyTexture(upload.texture);
+    }
+    if (_renderer != nullptr) {
+        SDL_DestroyRenderer(_renderer);
+    }
+    if (_surface != nullptr) {
+        SDL_FreeSurface(_surface);
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    if (_videoInitialised) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+int SdlRenderer::GetOutputWidth() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderer::GetOutputHeight() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return h;
+}
+
+void SdlRenderer::BeginFrame(Color clearColor) {
+    ++_frame;
+    SDL_SetRenderDrawColor(_renderer, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b), 255);
+    SDL_RenderClear(_renderer);
+}
+
+void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (vertices.empty() || indices.empty()) {
+        return;
+    }
+    SDL_Texture* sdlTexture = texture != nullptr ? Prepare(*texture) : nullptr;
+    if (texture != nullptr && sdlTexture == nullptr) {
+        return;
+    }
+    const auto height = static_cast<float>(GetOutputHeight());
+    std::vector<SDL_Vertex> converted;
+    converted.reserve(vertices.size());
+    for (const Vertex& v : vertices) {
+        converted.push_back({{v.position.x, height - v.position.y},
+                             {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                             {v.uv.x, v.uv.y}});
+    }
+    for (const int index : indices) {
+        if (index < 0 || static_cast<size_t>(index) >= vertices.size()) {
+            Log::Error("Renderer: vertex index {} outside {} vertices, geometry skipped", index, vertices.size());
+            return;
+        }
+    }
+    SDL_RenderGeometry(_renderer, sdlTexture, converted.data(), static_cast<int>(converted.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::Present() {
+    SDL_RenderPresent(_renderer);
+    ReleaseUnused();
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    const int w = GetOutputWidth();
+    const int h = GetOutputHeight();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (shot == nullptr) {
+        Log::Error("Renderer: no memory for a {}x{} screenshot: {}", w, h, SDL_GetError());
+        return false;
+    }
+    bool saved = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    if (!saved) {
+        Log::Error("Renderer: cannot read the frame back: {}", SDL_GetError());
+    } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
+        Log::Error("Renderer: cannot write the screenshot '{}': {}", path, IMG_GetError());
+        saved = false;
+    }
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+uint32_t SdlRenderer::GetWindowId() const { return _window != nullptr ? SDL_GetWindowID(_window) : 0; }
+
+Vec2 SdlRenderer::GetPixelsPerPoint() const {
+    if (_window == nullptr) {
+        return {1.0f, 1.0f};
+    }
+    int points = 0;
+    int pointsHigh = 0;
+    SDL_GetWindowSize(_window, &points, &pointsHigh);
+    if (points <= 0 || pointsHigh <= 0) {
+        return {1.0f, 1.0f};
+    }
+    return {static_cast<float>(GetOutputWidth()) / static_cast<float>(points),
+            static_cast<float>(GetOutputHeight()) / static_cast<float>(pointsHigh)};
+}
+
+SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
+    Upload& upload = _uploads[texture.GetId()];
+    upload.lastFrame = _frame;
+    if (upload.texture != nullptr && upload.version == texture.GetVersion()) {
+        return upload.texture;
+    }
+    if (upload.texture == nullptr) {
+        upload.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           texture.GetWidth(), texture.GetHeight());
+        if (upload.texture == nullptr) {
+            Log::Error("Renderer: cannot upload a {}x{} texture: {}", texture.GetWidth(), texture.GetHeight(), SDL_GetError());
+            _uploads.erase(texture.GetId());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(upload.texture, SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(upload.texture, nullptr, texture.GetBytes().data(), texture.GetWidth() * 4);
+    upload.version = texture.GetVersion();
+    return upload.texture;
+}
+
+void SdlRenderer::ReleaseUnused() {
+    std::erase_if(_uploads, [this](auto& entry) {
+        if (entry.second.lastFrame + UNUSED_FRAMES_BEFORE_RELEASE >= _frame) {
+            return false;
+        }
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+}  // namespace engine::render

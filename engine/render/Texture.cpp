@@ -1,0 +1,69 @@
+#include "engine/render/Texture.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+uint64_t NextTextureId() {
+    static uint64_t next = 1;  // identity only: renderers key their uploads by it
+    return next++;
+}
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+Texture::Texture(int width, int height)
+    : _width(std::max(1, width)),
+      _height(std::max(1, height)),
+      _id(NextTextureId()),
+      _bytes(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4, 0) {}
+
+Result<std::shared_ptr<Texture>> Texture::LoadFile(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) {
+        return Result<std::shared_ptr<Texture>>::Failure(fmt::format("cannot read image '{}': {}", path, IMG_GetError()));
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) {
+        return Result<std::shared_ptr<Texture>>::Failure(fmt::format("cannot convert image '{}': {}", path, SDL_GetError()));
+    }
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    const auto* source = static_cast<const uint8_t*>(rgba->pixels);
+    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(texture->_bytes.data() + static_cast<size_t>(y) * rowBytes, source + static_cast<size_t>(y) * rgba->pitch, rowBytes);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        return Color::Clear();
+    }
+    const uint8_t* p = _bytes.data() + (static_cast<size_t>(y) * _width + x) * 4;
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        return;
+    }
+    uint8_t* p = _bytes.data() + (static_cast<size_t>(y) * _width + x) * 4;
+    p[0] = ToByte(color.r);
+    p[1] = ToByte(color.g);
+    p[2] = ToByte(color.b);
+    p[3] = ToByte(color.a);
+}
+
+}  // namespace engine

@@ -1,0 +1,518 @@
+#include "engine/store/PreferenceStore.hpp"
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include <sqlite3.h>
+
+#include "engine/Log.hpp"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view KIND_INT = "int";
+constexpr std::string_view KIND_FLOAT = "float";
+constexpr std::string_view KIND_STRING = "string";
+
+// The value column has no declared type, so SQLite keeps each value exactly as bound (no affinity).
+constexpr const char* CREATE_TABLE_SQL =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) "
+    "WITHOUT ROWID";
+
+PreferenceStore* currentStore = nullptr;
+
+struct ConnectionCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+struct SqliteError {
+    int code = SQLITE_OK;  // primary result code, tells a busy file from a broken one
+    std::string text;
+};
+
+SqliteError ErrorOf(sqlite3* db, int code) {
+    return SqliteError{code & 0xff, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+}
+
+const char* TypeName(int type) {
+    switch (type) {
+        case SQLITE_INTEGER:
+            return "integer";
+        case SQLITE_FLOAT:
+            return "real";
+        case SQLITE_TEXT:
+            return "text";
+        case SQLITE_BLOB:
+            return "blob";
+        default:
+            return "null";
+    }
+}
+
+// Busy or short of memory: the file is probably fine, so it must not be moved aside.
+bool IsTransient(int code) {
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_NOMEM;
+}
+
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    const int bytes = sqlite3_column_bytes(statement, column);
+    return text != nullptr ? std::string_view(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes))
+                           : std::string_view{};
+}
+
+using StoredValue = std::variant<int32_t, float, std::string>;  // the store's value, seen from these helpers
+
+bool SameValue(const StoredValue& a, const StoredValue& b) {
+    if (a.index() != b.index()) {
+        return false;
+    }
+    if (const float* f = std::get_if<float>(&a)) {
+        // bitwise, so that -0 replaces 0 and a NaN is not written again and again
+        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+
+std::string_view KindOf(const StoredValue& value) {
+    if (std::holds_alternative<int32_t>(value)) {
+        return KIND_INT;
+    }
+    return std::holds_alternative<float>(value) ? KIND_FLOAT : KIND_STRING;
+}
+
+// The text is bound without a copy: it must outlive the statement's next step.
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+int BindValue(sqlite3_stmt* statement, int index, const StoredValue& value) {
+    if (const int32_t* i = std::get_if<int32_t>(&value)) {
+        return sqlite3_bind_int64(statement, index, *i);
+    }
+    if (const float* f = std::get_if<float>(&value)) {
+        // SQLite would turn a NaN into NULL anyway; every other float is exact as a double
+        return std::isnan(*f) ? sqlite3_bind_null(statement, index) : sqlite3_bind_double(statement, index, *f);
+    }
+    return BindText(statement, index, std::get<std::string>(value));
+}
+
+std::string TimestampSuffix() {
+    const std::time_t now = std::time(nullptr);  // wall clock on purpose: the name tells a person when it broke
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+bool PathExists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
+}
+
+// A name no earlier move used, so that two breaks within one second keep both files.
+std::string FreeAsideName(const std::string& path) {
+    const std::string base = path + ".corrupt-" + TimestampSuffix();
+    std::string name = base;
+    for (int n = 2; PathExists(name) || PathExists(name + "-wal"); ++n) {
+        name = base + "-" + std::to_string(n);
+    }
+    return name;
+}
+
+// Moves the file with its journal side files: a fresh store at the path must never replay the broken one's log.
+// `movedTo` stays empty when there was no main file to move.
+bool MoveAside(const std::string& path, std::string& movedTo, std::string& failure) {
+    const std::string target = FreeAsideName(path);
+    for (const std::string suffix : {"", "-wal", "-shm", "-journal"}) {
+        if (!PathExists(path + suffix)) {
+            continue;
+        }
+        std::error_code error;
+        std::filesystem::rename(path + suffix, target + suffix, error);
+        if (error) {
+            failure = path + suffix + ": " + error.message();
+            return false;
+        }
+        if (suffix.empty()) {
+            movedTo = target;
+        }
+    }
+    return true;
+}
+
+void MoveAsideUnreadable(const std::string& path, const std::string& why) {
+    std::string movedTo;
+    std::string failure;
+    if (!MoveAside(path, movedTo, failure)) {
+        Log::Error("PreferenceStore: '{}' is unreadable ({}) and cannot be moved aside ({})", path, why, failure);
+    } else if (!movedTo.empty()) {
+        Log::Error("PreferenceStore: '{}' is unreadable ({}); moved it aside to '{}', starting a fresh store", path,
+                   why, movedTo);
+    }
+}
+
+}  // namespace
+
+// The SQLite connection of a store and the statements its flushes reuse.
+class PreferenceFile {
+public:
+    // Opens, checks and loads every row into `values`; on failure `error` says why and nothing stays open.
+    static std::unique_ptr<PreferenceFile> Open(const std::string& path, PreferenceStore::Values& values,
+                                                SqliteError& error);
+    bool Write(const PreferenceStore::Values& values, const PreferenceStore::KeySet& dirtyKeys, bool deleteAllFirst,
+               SqliteError& error);
+
+private:
+    bool Execute(const char* sql, SqliteError& error);
+    bool Configure(const std::string& path, SqliteError& error);
+    bool Check(SqliteError& error);
+    bool Prepare(const char* sql, Statement& statement, SqliteError& error);
+    bool PrepareAll(SqliteError& error);
+    bool Load(const std::string& path, PreferenceStore::Values& values, SqliteError& error);
+    static std::optional<PreferenceStore::Value> ReadValue(sqlite3_stmt* select, int type);
+    bool Step(sqlite3_stmt* statement, SqliteError& error);
+    bool Upsert(const std::string& key, const PreferenceStore::Value& value, SqliteError& error);
+    bool Delete(const std::string& key, SqliteError& error);
+
+    Connection _connection;  // declared first, so it closes after every statement is finalized
+    Statement _begin;
+    Statement _commit;
+    Statement _rollback;
+    Statement _upsert;
+    Statement _delete;
+    Statement _deleteAll;
+};
+
+std::unique_ptr<PreferenceFile> PreferenceFile::Open(const std::string& path, PreferenceStore::Values& values,
+                                                     SqliteError& error) {
+    auto file = std::make_unique<PreferenceFile>();
+    sqlite3* db = nullptr;
+    const int code =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    file->_connection.reset(db);  // SQLite hands back a handle to close even when the open fails
+    if (code != SQLITE_OK) {
+        error = ErrorOf(db, code);
+        return nullptr;
+    }
+    if (!file->Configure(path, error) || !file->Check(error) || !file->Execute(CREATE_TABLE_SQL, error) ||
+        !file->PrepareAll(error) || !file->Load(path, values, error)) {
+        values.clear();
+        return nullptr;
+    }
+    return file;
+}
+
+bool PreferenceFile::Write(const PreferenceStore::Values& values, const PreferenceStore::KeySet& dirtyKeys,
+                           bool deleteAllFirst, SqliteError& error) {
+    bool ok = Step(_begin.get(), error);
+    if (ok && deleteAllFirst) {
+        ok = Step(_deleteAll.get(), error);
+    }
+    for (auto key = dirtyKeys.begin(); ok && key != dirtyKeys.end(); ++key) {
+        const auto found = values.find(*key);
+        ok = found != values.end() ? Upsert(found->first, found->second, error) : Delete(*key, error);
+    }
+    ok = ok && Step(_commit.get(), error);
+    if (!ok && sqlite3_get_autocommit(_connection.get()) == 0) {
+        SqliteError ignored;  // the first error is the one worth reporting
+        Step(_rollback.get(), ignored);
+    }
+    return ok;
+}
+
+bool PreferenceFile::Execute(const char* sql, SqliteError& error) {
+    const int code = sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        error = ErrorOf(_connection.get(), code);
+        return false;
+    }
+    return true;
+}
+
+// WAL with synchronous NORMAL: a commit is a write into the log without a disk sync, which survives a killed
+// process (not a power cut), and a crash mid-commit leaves the previous state.
+bool PreferenceFile::Configure(const std::string& path, SqliteError& error) {
+    Statement journalMode;
+    if (!Prepare("PRAGMA journal_mode=WAL", journalMode, error)) {
+        return false;
+    }
+    const int code = sqlite3_step(journalMode.get());
+    if (code != SQLITE_ROW) {
+        error = ErrorOf(_connection.get(), code);
+        return false;
+    }
+    const std::string_view mode = ColumnText(journalMode.get(), 0);
+    if (mode != "wal") {
+        Log::Warning("PreferenceStore: '{}' runs in journal mode '{}', not WAL; flushes stay atomic but are slower",
+                     path, mode);
+    }
+    return Execute("PRAGMA synchronous=NORMAL", error);
+}
+
+// A damaged page found now moves the file aside at start, instead of failing every flush of the session.
+bool PreferenceFile::Check(SqliteError& error) {
+    Statement check;
+    if (!Prepare("PRAGMA quick_check(1)", check, error)) {
+        return false;
+    }
+    const int code = sqlite3_step(check.get());
+    if (code != SQLITE_ROW) {
+        error = ErrorOf(_connection.get(), code);
+        return false;
+    }
+    const std::string_view verdict = ColumnText(check.get(), 0);
+    if (verdict != "ok") {
+        error = SqliteError{SQLITE_CORRUPT, "integrity check: " + std::string(verdict)};
+        return false;
+    }
+    return true;
+}
+
+bool PreferenceFile::Prepare(const char* sql, Statement& statement, SqliteError& error) {
+    sqlite3_stmt* prepared = nullptr;
+    const int code = sqlite3_prepare_v3(_connection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+    statement.reset(prepared);
+    if (code != SQLITE_OK) {
+        error = ErrorOf(_connection.get(), code);
+        return false;
+    }
+    return true;
+}
+
+bool PreferenceFile::PrepareAll(SqliteError& error) {
+    // BEGIN IMMEDIATE takes the write lock at once: a busy file fails the flush before any row is written.
+    return Prepare("BEGIN IMMEDIATE", _begin, error) && Prepare("COMMIT", _commit, error) &&
+           Prepare("ROLLBACK", _rollback, error) &&
+           Prepare("INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)", _upsert, error) &&
+           Prepare("DELETE FROM preferences WHERE key = ?1", _delete, error) &&
+           Prepare("DELETE FROM preferences", _deleteAll, error);
+}
+
+bool PreferenceFile::Load(const std::string& path, PreferenceStore::Values& values, SqliteError& error) {
+    Statement select;
+    if (!Prepare("SELECT key, kind, value FROM preferences", select, error)) {
+        return false;
+    }
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+        const int type = sqlite3_column_type(select.get(), 2);  // read before any conversion of the column
+        std::optional<PreferenceStore::Value> value = ReadValue(select.get(), type);
+        if (!value) {
+            Log::Warning(
+                "PreferenceStore: key '{}' in '{}' holds kind '{}' with a value of type {} that this build "
+                "cannot read; skipping it",
+                ColumnText(select.get(), 0), path, ColumnText(select.get(), 1), TypeName(type));
+            continue;
+        }
+        values.insert_or_assign(std::string(ColumnText(select.get(), 0)), std::move(*value));
+    }
+    if (code != SQLITE_DONE) {
+        error = ErrorOf(_connection.get(), code);
+        return false;
+    }
+    return true;
+}
+
+// A row becomes a value only when its kind and its stored type agree; anything else was edited by hand or written
+// by a broken build, and is skipped.
+std::optional<PreferenceStore::Value> PreferenceFile::ReadValue(sqlite3_stmt* select, int type) {
+    const std::string_view kind = ColumnText(select, 1);
+    if (kind == KIND_INT && type == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(select, 2);
+        if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()) {
+            return PreferenceStore::Value{static_cast<int32_t>(value)};
+        }
+    } else if (kind == KIND_FLOAT && type == SQLITE_NULL) {
+        return PreferenceStore::Value{std::numeric_limits<float>::quiet_NaN()};  // SQLite keeps a NaN as NULL
+    } else if (kind == KIND_FLOAT && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        const double value = sqlite3_column_double(select, 2);
+        if (!std::isfinite(value) || std::fabs(value) <= FLT_MAX) {
+            return PreferenceStore::Value{static_cast<float>(value)};
+        }
+    } else if (kind == KIND_STRING && type == SQLITE_TEXT) {
+        return PreferenceStore::Value{std::string(ColumnText(select, 2))};
+    }
+    return std::nullopt;
+}
+
+bool PreferenceFile::Step(sqlite3_stmt* statement, SqliteError& error) {
+    const int code = sqlite3_step(statement);
+    const bool ok = code == SQLITE_DONE || code == SQLITE_ROW;
+    if (!ok) {
+        error = ErrorOf(_connection.get(), code);  // read before the reset below
+    }
+    sqlite3_reset(statement);
+    return ok;
+}
+
+// A failed bind leaves the previous binding in place, so it must stop the write rather than store that one.
+bool PreferenceFile::Upsert(const std::string& key, const PreferenceStore::Value& value, SqliteError& error) {
+    sqlite3_stmt* upsert = _upsert.get();
+    int code = BindText(upsert, 1, key);
+    if (code == SQLITE_OK) {
+        code = BindText(upsert, 2, KindOf(value));
+    }
+    if (code == SQLITE_OK) {
+        code = BindValue(upsert, 3, value);
+    }
+    if (code != SQLITE_OK) {
+        error = ErrorOf(_connection.get(), code);
+        return false;
+    }
+    return Step(upsert, error);
+}
+
+bool PreferenceFile::Delete(const std::string& key, SqliteError& error) {
+    const int code = BindText(_delete.get(), 1, key);
+    if (code != SQLITE_OK) {
+        error = ErrorOf(_connection.get(), code);
+        return false;
+    }
+    return Step(_delete.get(), error);
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& filePath) {
+    Values values;
+    SqliteError error;
+    std::unique_ptr<PreferenceFile> file = PreferenceFile::Open(filePath, values, error);
+    if (!file && !IsTransient(error.code)) {
+        MoveAsideUnreadable(filePath, error.text);
+        file = PreferenceFile::Open(filePath, values, error);
+    }
+    if (file) {
+        Log::Info("PreferenceStore: opened '{}' with {} keys", filePath, values.size());
+    } else {
+        Log::Error("PreferenceStore: cannot open '{}' ({}); keeping preferences in memory only, nothing will be saved",
+                   filePath, error.text);
+    }
+    return std::make_unique<PreferenceStore>(OpenKey{}, filePath, std::move(file), std::move(values));
+}
+
+PreferenceStore* PreferenceStore::Current() {
+    return currentStore;
+}
+
+void PreferenceStore::SetCurrent(PreferenceStore* store) {
+    currentStore = store;
+}
+
+PreferenceStore::PreferenceStore(OpenKey, std::string filePath, std::unique_ptr<PreferenceFile> file, Values values)
+    : _filePath(std::move(filePath)), _file(std::move(file)), _values(std::move(values)) {}
+
+PreferenceStore::~PreferenceStore() {
+    if (currentStore == this) {
+        currentStore = nullptr;
+    }
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
+
+int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    const auto found = _values.find(key);
+    const int32_t* value = found != _values.end() ? std::get_if<int32_t>(&found->second) : nullptr;
+    return value != nullptr ? *value : defaultValue;
+}
+
+void PreferenceStore::SetInt(std::string_view key, int32_t value) {
+    Set(key, Value{value});
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    const auto found = _values.find(key);
+    const float* value = found != _values.end() ? std::get_if<float>(&found->second) : nullptr;
+    return value != nullptr ? *value : defaultValue;
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    Set(key, Value{value});
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto found = _values.find(key);
+    const std::string* value = found != _values.end() ? std::get_if<std::string>(&found->second) : nullptr;
+    return value != nullptr ? *value : std::string(defaultValue);
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, Value{std::string(value)});
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    const auto found = _values.find(key);
+    if (found == _values.end()) {
+        return;
+    }
+    _values.erase(found);
+    MarkDirty(key);
+}
+
+// Always empties the file too, rows this build skipped at load included.
+void PreferenceStore::DeleteAll() {
+    _values.clear();
+    _dirtyKeys.clear();
+    _deleteAllPending = true;
+}
+
+bool PreferenceStore::Flush() {
+    if (!HasUnflushedChanges()) {
+        return true;
+    }
+    if (!_file) {
+        return false;
+    }
+    SqliteError error;
+    if (!_file->Write(_values, _dirtyKeys, _deleteAllPending, error)) {
+        Log::Warning("PreferenceStore: flush of {} changed keys{} to '{}' failed ({}); they stay pending",
+                     _dirtyKeys.size(), _deleteAllPending ? " and a delete-all" : "", _filePath, error.text);
+        return false;
+    }
+    _dirtyKeys.clear();
+    _deleteAllPending = false;
+    return true;
+}
+
+bool PreferenceStore::HasUnflushedChanges() const {
+    return _deleteAllPending || !_dirtyKeys.empty();
+}
+
+bool PreferenceStore::IsPersistent() const {
+    return _file != nullptr;
+}
+
+// A write of the value already held changes nothing, so it leaves nothing to flush.
+void PreferenceStore::Set(std::string_view key, Value value) {
+    const auto found = _values.find(key);
+    if (found != _values.end()) {
+        if (SameValue(found->second, value)) {
+            return;
+        }
+        found->second = std::move(value);
+    } else {
+        _values.emplace(std::string(key), std::move(value));
+    }
+    MarkDirty(key);
+}
+
+void PreferenceStore::MarkDirty(std::string_view key) {
+    if (_dirtyKeys.find(key) == _dirtyKeys.end()) {
+        _dirtyKeys.emplace(key);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class PreferenceFile;  // the SQLite file behind a store; only the store's source knows it
+
+// The player's key-value preferences: values live in memory, and Flush writes the changes to one SQLite file.
+class PreferenceStore {
+    struct OpenKey {  // only Open constructs a store
+        explicit OpenKey() = default;
+    };
+    using Value = std::variant<int32_t, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;  // ordered, so flushes write in a stable order
+    using KeySet = std::set<std::string, std::less<>>;
+
+public:
+    static constexpr std::string_view FILE_NAME = "preferences.db";  // inside the persistent data folder
+
+    // Always gives a store, so the game always starts: a file that cannot be read is moved aside and a fresh
+    // one is made; when no file can be made at all, the store lives in memory only.
+    static std::unique_ptr<PreferenceStore> Open(const std::string& filePath);
+
+    // The process-wide store the game reads through; not owned, and cleared when that store is destroyed.
+    static PreferenceStore* Current();
+    static void SetCurrent(PreferenceStore* store);
+
+    PreferenceStore(OpenKey, std::string filePath, std::unique_ptr<PreferenceFile> file, Values values);
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+    ~PreferenceStore();  // unflushed changes are dropped, exactly as when the process is killed
+
+    // A key holds one value of one kind: reading it as another kind gives the default, writing another kind
+    // replaces it. Reads never touch the disk; writes wait in memory for Flush.
+    bool HasKey(std::string_view key) const;
+    int32_t GetInt(std::string_view key, int32_t defaultValue) const;
+    void SetInt(std::string_view key, int32_t value);
+    float GetFloat(std::string_view key, float defaultValue) const;
+    void SetFloat(std::string_view key, float value);
+    std::string GetString(std::string_view key, std::string_view defaultValue) const;
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes every change since the last flush in one transaction; on failure they stay pending for the next
+    // flush. With nothing to write it does not touch the disk and succeeds; a store in memory only fails.
+    bool Flush();
+    bool HasUnflushedChanges() const;
+    bool IsPersistent() const;  // false when no file could be opened: nothing is kept past the process
+
+private:
+    friend class PreferenceFile;  // reads the value types
+
+    void Set(std::string_view key, Value value);
+    void MarkDirty(std::string_view key);
+
+    std::string _filePath;
+    std::unique_ptr<PreferenceFile> _file;  // null when the store lives in memory only
+    Values _values;
+    KeySet _dirtyKeys;               // written or deleted since the last flush; their state is in _values
+    bool _deleteAllPending = false;  // the next flush empties the table before writing _dirtyKeys
+};
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+#include "engine/tween/TweenManager.hpp"
+
+#include <exception>
+#include <utility>
+
+#include "engine/Assert.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+
+namespace engine::tween {
+namespace {
+
+// The current engine's manager; the manager clears it when its engine lets it go.
+TweenManager* g_manager = nullptr;
+Engine* g_managerEngine = nullptr;
+// Ids are unique for the process, so a handle kept from an earlier engine finds nothing in a later one.
+uint64_t g_nextId = 1;
+
+}  // namespace
+
+TweenManager::TweenManager(Key, Engine& engine) : _engine(engine) {}
+
+TweenManager::~TweenManager() {
+    if (g_manager == this) {
+        g_manager = nullptr;
+        g_managerEngine = nullptr;
+    }
+}
+
+void TweenManager::Install(Engine& engine) {
+    if (g_manager != nullptr && g_managerEngine == &engine) {
+        return;
+    }
+    // A phase hook must be copyable: the hook shares the manager, and the engine's hook list is its only owner.
+    auto manager = std::make_shared<TweenManager>(Key{}, engine);
+    g_manager = manager.get();
+    g_managerEngine = &engine;
+    engine.AddPhaseHook(Phase::Tweens, [manager] { manager->AdvanceFrame(); });
+}
+
+TweenManager* TweenManager::Find() {
+    Engine* engine = Engine::TryCurrent();
+    return engine != nullptr && g_managerEngine == engine ? g_manager : nullptr;
+}
+
+TweenManager* TweenManager::Obtain() {
+    Engine* engine = Engine::TryCurrent();
+    if (engine == nullptr) {
+        return nullptr;
+    }
+    Install(*engine);
+    return g_manager;
+}
+
+uint64_t TweenManager::Add(std::unique_ptr<TweenNode> node) {
+    const uint64_t id = g_nextId++;
+    node->SetId(id);
+    node->SetCreatedFrame(_engine.GetTime().frameCount);
+    _byId[id] = node.get();
+    _pending.push_back(std::move(node));
+    return id;
+}
+
+TweenNode* TweenManager::FindNode(uint64_t id) const {
+    const auto it = _byId.find(id);
+    return it != _byId.end() ? it->second : nullptr;
+}
+
+std::unique_ptr<TweenNode> TweenManager::TakeFresh(uint64_t id) {
+    for (auto* list : {&_pending, &_roots}) {
+        for (auto it = list->rbegin(); it != list->rend(); ++it) {
+            if (*it == nullptr || (*it)->GetId() != id) {
+                continue;
+            }
+            if ((*it)->HasBegun() || (*it)->IsFinished()) {
+                return nullptr;
+            }
+            return std::move(*it);  // the empty slot is swept after the walk
+        }
+    }
+    return nullptr;
+}
+
+void TweenManager::Complete(TweenNode& node) {
+    CompleteGuarded(node);
+}
+
+void TweenManager::CompleteGuarded(TweenNode& node) {
+    try {
+        node.Complete();
+    } catch (const std::exception& e) {
+        Log::Error("Tween {}: stopped, it failed while completing: {}", node.Describe(), e.what());
+        node.Kill();
+    } catch (...) {
+        Log::Error("Tween {}: stopped, it failed while completing", node.Describe());
+        node.Kill();
+    }
+}
+
+int TweenManager::KillByTarget(const Object* target, bool complete) {
+    if (target == nullptr) {
+        return 0;
+    }
+    return KillIn(_roots, target, complete) + KillIn(_pending, target, complete);
+}
+
+int TweenManager::KillAll(bool complete) {
+    return KillIn(_roots, nullptr, complete) + KillIn(_pending, nullptr, complete);
+}
+
+int TweenManager::KillIn(std::vector<std::unique_ptr<TweenNode>>& list, const Object* target, bool complete) {
+    int count = 0;
+    const size_t size = list.size();  // tweens that completing callbacks start are not part of this kill
+    for (size_t i = 0; i < size; ++i) {
+        TweenNode* node = list[i].get();
+        if (node == nullptr || node->IsFinished() || (target != nullptr && !node->Involves(target))) {
+            continue;
+        }
+        ++count;
+        if (complete) {
+            CompleteGuarded(*node);
+        } else {
+            node->Kill();
+        }
+    }
+    return count;
+}
+
+bool TweenManager::IsTweening(const Object* target) const {
+    if (target == nullptr) {
+        return false;
+    }
+    for (const auto* list : {&_roots, &_pending}) {
+        for (const auto& node : *list) {
+            if (node != nullptr && !node->IsFinished() && node->Involves(target)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+size_t TweenManager::CountActive() const {
+    size_t count = 0;
+    for (const auto* list : {&_roots, &_pending}) {
+        for (const auto& node : *list) {
+            count += node != nullptr && !node->IsFinished() ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+void TweenManager::AdvanceFrame() {
+    const Engine::TimeState& time = _engine.GetTime();
+    Advance(time.deltaTime, time.unscaledDeltaTime, time.frameCount);
+}
+
+void TweenManager::Advance(double deltaSeconds, double unscaledDeltaSeconds, int64_t frame) {
+    ENGINE_ASSERT(!_walking, "tweens advance once per frame, never from inside a tween");
+    _walking = true;
+    for (auto& node : _pending) {
+        if (node != nullptr) {
+            _roots.push_back(std::move(node));
+        }
+    }
+    _pending.clear();
+    const size_t count = _roots.size();  // tweens started during the walk wait in _pending for the next frame
+    for (size_t i = 0; i < count; ++i) {
+        TweenNode* node = _roots[i].get();
+        if (node == nullptr || node->IsFinished() || node->GetCreatedFrame() >= frame) {
+            continue;
+        }
+        const double step = node->IsRealTime() ? unscaledDeltaSeconds : deltaSeconds;
+        if (step <= 0.0) {
+            continue;
+        }
+        try {
+            node->MoveTo(node->GetElapsed() + step, true);
+        } catch (const std::exception& e) {
+            Log::Error("Tween {}: stopped, it failed: {}", node->Describe(), e.what());
+            node->Kill();
+        } catch (...) {
+            Log::Error("Tween {}: stopped, it failed", node->Describe());
+            node->Kill();
+        }
+    }
+    _walking = false;
+    Sweep();
+}
+
+void TweenManager::Sweep() {
+    std::erase_if(_roots, [this](const std::unique_ptr<TweenNode>& node) {
+        if (node == nullptr) {
+            return true;
+        }
+        if (!node->IsFinished()) {
+            return false;
+        }
+        Forget(*node);
+        return true;
+    });
+}
+
+void TweenManager::Forget(const TweenNode& node) {
+    _byId.erase(node.GetId());
+    node.ForEachNested([this](const TweenNode& nested) { _byId.erase(nested.GetId()); });
+}
+
+}  // namespace engine::tween

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/tween/TweenNode.hpp"
+
+namespace engine {
+class Engine;
+class Object;
+}  // namespace engine
+
+namespace engine::tween {
+
+// Owns the running tweens of one engine and advances them in the engine's Tweens phase. The engine owns the
+// manager through that phase hook, so a manager lives and dies with its engine.
+class TweenManager {
+public:
+    struct Key {};  // construction goes through Install
+    TweenManager(Key, Engine& engine);
+    ~TweenManager();
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
+    static void Install(Engine& engine);  // once per engine; later calls change nothing
+    static TweenManager* Find();          // the current engine's manager, or null when none was installed
+    static TweenManager* Obtain();        // the current engine's, installed on first use; null with no engine
+
+    // A new top-level tween; it first advances in the frame after this one, as a delayed call does.
+    uint64_t Add(std::unique_ptr<TweenNode> node);
+    TweenNode* FindNode(uint64_t id) const;
+    // Takes a top-level tween out to nest it in a sequence: only one that has not begun. Null otherwise.
+    std::unique_ptr<TweenNode> TakeFresh(uint64_t id);
+    void Complete(TweenNode& node);
+
+    int KillByTarget(const Object* target, bool complete);
+    int KillAll(bool complete);
+    bool IsTweening(const Object* target) const;
+    size_t CountActive() const;
+
+    void AdvanceFrame();
+    void Advance(double deltaSeconds, double unscaledDeltaSeconds, int64_t frame);
+
+private:
+    void CompleteGuarded(TweenNode& node);
+    int KillIn(std::vector<std::unique_ptr<TweenNode>>& list, const Object* target, bool complete);
+    void Sweep();
+    void Forget(const TweenNode& node);
+
+    Engine& _engine;
+    std::vector<std::unique_ptr<TweenNode>> _roots;    // advanced each frame, oldest first
+    std::vector<std::unique_ptr<TweenNode>> _pending;  // added since the last walk
+    std::unordered_map<uint64_t, TweenNode*> _byId;    // every live node, nested ones too; looked up, never walked
+    bool _walking = false;
+};
+
+}  // namespace engine::tween

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/BigInteger.hpp"
+#include "framework/BrisqBehaviour.hpp"
+
+namespace Brisqwell {
+
+// Typed access to the game's key-value store. Booleans are 1 or 0; big integers are decimal text and
+// flush the store when written; nothing is cached here.
+class ADataManager : public BrisqBehaviour {
+public:
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    void SetInt(std::string_view key, int32_t value);
+    int32_t AddInt(std::string_view key, int32_t value, int32_t defaultValue = 0);
+    int32_t SubInt(std::string_view key, int32_t value, int32_t defaultValue = 0);
+    bool GetBool(std::string_view key, bool defaultValue = false) const;
+    void SetBool(std::string_view key, bool value);
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    void SetFloat(std::string_view key, float value);
+    std::string GetString(std::string_view key, std::string_view value = "") const;
+    void SetString(std::string_view key, std::string_view value);
+    BigInteger GetBigInteger(std::string_view key, const BigInteger& defaultValue) const;
+    void SetBigInteger(std::string_view key, const BigInteger& value);
+    bool HasKey(std::string_view key) const;
+    void RemoveKey(std::string_view key);
+    void DeleteAll(bool forceDeletion);
+    void ForceSave();
+};
+
+}  // namespace Brisqwell

@@ -1,0 +1,3 @@
+#include "framework/AnimationSetup.hpp"
+
+void AnimationSetup::Init() {}

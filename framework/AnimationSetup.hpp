@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/BrisqBehaviour.hpp"
+
+// The animators to enable at start.
+class AnimationSetup : public BrisqBehaviour {
+public:
+    void Init();
+};

@@ -1,0 +1,178 @@
+#include "framework/AssetsManager.hpp"
+
+#include <algorithm>
+
+#include "engine/Log.hpp"
+#include "engine/Resources.hpp"
+#include "engine/Templates.hpp"
+#include "framework/DataManager.hpp"
+#include "framework/MenuLanguage.hpp"
+#include "framework/System.hpp"
+
+void AssetsManager::OnCreate() {
+    assetsManager(this);
+    videoDictionary.clear();
+    for (const VideoDictionary& entry : videoEntries) {
+        videoDictionary[{entry.index, entry.selfieIndex}] =
+            "GIRL_" + std::to_string(entry.index) + "_SELFIE_" + std::to_string(entry.selfieIndex);
+    }
+}
+
+const GirlDictionary* AssetsManager::GetGirl(int32_t index) const {
+    for (const GirlDictionary& girl : girls) {
+        if (girl.index == index) {
+            return &girl;
+        }
+    }
+    return nullptr;
+}
+
+void AssetsManager::SetGirls(const GirlDatabase& database) { girls = database.girls; }
+
+std::optional<TemplateAsset> AssetsManager::GetTemplate(const std::string& category, const std::string& name) {
+    // keyed by the name alone: two categories with one name share the template loaded first
+    if (auto it = templateCache.find(name); it != templateCache.end()) {
+        return it->second;
+    }
+    std::optional<TemplateAsset> loaded = Brisqwell::AResourcesManager::Load(category + "/" + name);
+    if (!loaded) {
+        engine::Log::Error("AssetsManager: no template '{}/{}'", category, name);
+        return std::nullopt;
+    }
+    templateCache.emplace(name, *loaded);
+    return loaded;
+}
+
+engine::GameObject* AssetsManager::CreateCopy(const std::string& category, const std::string& name,
+                                              engine::Transform* parent) {
+    std::optional<TemplateAsset> asset = GetTemplate(category, name);
+    if (!asset) {
+        return nullptr;
+    }
+    engine::Transform* under = parent;
+    if (under == nullptr && system() != nullptr) {
+        under = system()->trash.Get();
+    }
+    return engine::Templates::Instantiate(asset->path, under != nullptr ? &under->GetGameObject() : nullptr);
+}
+
+void AssetsManager::CreatePool(const std::string& category, const std::string& name, int initialSize,
+                               engine::Transform* parent) {
+    const std::string key = category + name;
+    if (_objectPools.contains(key)) {
+        return;
+    }
+    std::vector<engine::Ref<engine::GameObject>> pool;
+    for (int i = 0; i < initialSize; ++i) {
+        if (engine::GameObject* copy = CreateCopy(category, name, parent)) {
+            copy->SetActive(false);
+            pool.emplace_back(copy);
+        }
+    }
+    _objectPools.emplace(key, std::move(pool));
+}
+
+engine::GameObject* AssetsManager::GetPoolElement(const std::string& category, const std::string& name,
+                                                  engine::Transform* parent, bool activate) {
+    const std::string key = category + name;
+    if (!_objectPools.contains(key)) {
+        CreatePool(category, name, 0, parent);
+    }
+    std::vector<engine::Ref<engine::GameObject>>& pool = _objectPools[key];
+    std::erase_if(pool, [](const engine::Ref<engine::GameObject>& r) { return !r; });  // destroyed with a map
+    for (const engine::Ref<engine::GameObject>& ref : pool) {
+        engine::GameObject* object = ref.Get();
+        if (!object->IsActiveSelf()) {
+            object->SetActive(activate);
+            object->SetParent(parent != nullptr ? &parent->GetGameObject() : nullptr);
+            return object;
+        }
+    }
+    engine::GameObject* copy = CreateCopy(category, name, parent);
+    if (copy == nullptr) {
+        return nullptr;
+    }
+    pool.emplace_back(copy);
+    copy->SetActive(activate);
+    return copy;
+}
+
+void AssetsManager::AddToPool(const std::string& category, const std::string& name, engine::GameObject* instance) {
+    auto it = _objectPools.find(category + name);
+    if (it != _objectPools.end() && instance != nullptr) {
+        it->second.emplace_back(instance);
+    }
+}
+
+void AssetsManager::RemoveFromPool(const std::string& category, const std::string& name,
+                                   engine::GameObject* instance) {
+    auto it = _objectPools.find(category + name);
+    if (it == _objectPools.end()) {
+        return;
+    }
+    auto& pool = it->second;
+    auto found = std::find_if(pool.begin(), pool.end(), [instance](const auto& r) { return r.Get() == instance; });
+    if (found != pool.end()) {
+        pool.erase(found);
+    }
+}
+
+size_t AssetsManager::PoolSize(const std::string& category, const std::string& name) const {
+    auto it = _objectPools.find(category + name);
+    return it != _objectPools.end() ? it->second.size() : 0;
+}
+
+std::optional<std::string> AssetsManager::GetVideoFileName(int32_t girlIndex, int32_t selfieIndex) const {
+    auto it = videoDictionary.find({girlIndex, selfieIndex});
+    if (it == videoDictionary.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+bool AssetsManager::HasFile(int32_t girlIndex, int32_t selfieIndex) const {
+    return std::any_of(videoEntries.begin(), videoEntries.end(), [&](const VideoDictionary& v) {
+        return v.index == girlIndex && v.selfieIndex == selfieIndex;
+    });
+}
+
+std::string AssetsManager::CurrentLanguageCode() {
+    const int32_t index = dataManager() != nullptr ? dataManager()->GetInt("LANGUAGE_INDEX", -1) : -1;
+    if (index < 0 || index >= static_cast<int32_t>(MenuLanguage::LANGUAGE_CODES.size())) {
+        return "";  // no language chosen yet (or a stored index from elsewhere)
+    }
+    return MenuLanguage::LANGUAGE_CODES[static_cast<size_t>(index)];
+}
+
+bool AssetsManager::HasGirlChat(int32_t girlIndex) const {
+    auto it = _girlChats.find(girlIndex);
+    return it != _girlChats.end() && it->second.contains(CurrentLanguageCode());
+}
+
+void AssetsManager::LoadGirlChatIfMissing(int32_t girlIndex) {
+    if (HasGirlChat(girlIndex)) {
+        return;
+    }
+    const std::string code = CurrentLanguageCode();
+    const std::string path = "JSON_TEXTS/Conversations/" + code + "/Chat_" + std::to_string(girlIndex);
+    std::optional<std::string> text = code.empty() ? std::nullopt : engine::Resources::LoadText(path);
+    if (!text) {
+        engine::Log::Error("[AssetsManager] Missing chat file for girl {} ({})", girlIndex, code);
+        return;
+    }
+    engine::Result<GirlChatFile> file = engine::JsonUtility::FromJson<GirlChatFile>(*text);
+    if (!file) {
+        engine::Log::Error("[AssetsManager] Unreadable chat file for girl {} ({})", girlIndex, code);
+        return;
+    }
+    _girlChats[girlIndex][code] = std::move(file).Value();
+}
+
+const GirlChatFile* AssetsManager::GetGirlChat(int32_t girlIndex) const {
+    auto it = _girlChats.find(girlIndex);
+    if (it == _girlChats.end()) {
+        return nullptr;
+    }
+    auto file = it->second.find(CurrentLanguageCode());
+    return file != it->second.end() ? &file->second : nullptr;
+}

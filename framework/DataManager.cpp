@@ -1,0 +1,39 @@
+#include "framework/DataManager.hpp"
+
+#include <algorithm>
+
+#include "framework/ResourcesManager.hpp"
+
+namespace {
+int32_t NumberMaps() {
+    const ResourcesManager* resources = BrisqBehaviour::resourcesManager();
+    return resources != nullptr ? resources->numberMaps : ResourcesManager::DEFAULT_NUMBER_MAPS;
+}
+}  // namespace
+
+void DataManager::OnCreate() { dataManager(this); }
+
+int32_t DataManager::GetMapIndex() const { return GetInt(MAP, 0); }
+
+int32_t DataManager::GetMapCount() const {
+    // three maps are held back until the first rebirth
+    return GetInt("REBIRTH", 0) <= 0 ? NumberMaps() - 3 : NumberMaps();
+}
+
+bool DataManager::IsLastMap() const {
+    const int32_t last = GetInt("REBIRTH", 0) <= 0 ? NumberMaps() - 4 : NumberMaps() - 1;
+    return GetMapIndex() == last;
+}
+
+int32_t DataManager::NextMap() {
+    const int32_t index = GetMapIndex();
+    // one past the last template: the map loader then picks a template at random
+    SetInt(MAP, std::min(index + 1, NumberMaps()));
+    return index + 1;
+}
+
+int32_t DataManager::PrevMap() {
+    const int32_t index = std::max(GetMapIndex() - 1, 0);
+    SetInt(MAP, index);
+    return index;
+}

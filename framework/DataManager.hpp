@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "framework/ADataManager.hpp"
+
+// The game's store, with the map progression.
+class DataManager : public Brisqwell::ADataManager {
+public:
+    static constexpr const char* MAP = "MAP";
+
+    int GetExecutionOrder() const override { return -15; }
+
+    int32_t GetMapIndex() const;
+    int32_t GetMapCount() const;
+    bool IsLastMap() const;
+    int32_t NextMap();
+    int32_t PrevMap();
+
+protected:
+    void OnCreate() override;
+};

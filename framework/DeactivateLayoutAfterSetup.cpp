@@ -1,0 +1,3 @@
+#include "framework/DeactivateLayoutAfterSetup.hpp"
+
+void DeactivateLayoutAfterSetup::Launch() {}

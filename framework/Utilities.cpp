@@ -1,0 +1,122 @@
+#include "framework/Utilities.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Random.hpp"
+#include "framework/DataManager.hpp"
+#include "framework/TranslationUtility.hpp"
+
+namespace {
+struct Split {
+    int64_t groups;  // complete groups of three digits above the first
+    BigInteger whole;
+    BigInteger tenth;
+};
+
+Split SplitByThousands(const BigInteger& value) {
+    const int64_t groups = (value.DigitCount() - 1) / 3;
+    const BigInteger divisor = BigInteger::Pow(BigInteger(1000), static_cast<uint32_t>(groups));
+    const BigInteger rest = value % divisor;
+    return {groups, value / divisor, rest * 10 / divisor};
+}
+
+const char* UnitName(int64_t groups) {
+    // past the last suffix the amount keeps its digits with the last suffix; the game never gets there
+    const size_t index = static_cast<size_t>(std::clamp<int64_t>(groups, 0, Utilities::UNIT_NAMES.size() - 1));
+    return Utilities::UNIT_NAMES[index];
+}
+}  // namespace
+
+void Utilities::OnCreate() {
+    utilities(this);
+    if (translation) {
+        translation->InitLanguageFile();
+    }
+}
+
+std::string Utilities::ConvertUnit(const BigInteger& value) {
+    const Split split = SplitByThousands(value);
+    std::string text = split.whole.ToString();
+    if (!split.tenth.IsZero()) {
+        text += ".";
+        text += split.tenth.ToString();
+    }
+    return text + UnitName(split.groups);
+}
+
+std::string Utilities::GetUnit(const BigInteger& value) { return UnitName((value.DigitCount() - 1) / 3); }
+
+engine::Vec2 Utilities::ConvertTargetPosition(const engine::Transform& rect, engine::Vec2 targetPosition) {
+    const engine::Transform* parent = rect.GetParent();
+    const engine::Vec3 world{targetPosition.x, targetPosition.y, 0.0f};
+    const engine::Vec3 local = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+    return {local.x, local.y};
+}
+
+int32_t Utilities::FindGirlMaxLevel() const {
+    const DataManager& data = *dataManager();
+    const int32_t count = data.GetInt("CHECKPOINT_COUNT", 0);
+    int32_t best = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t girl = data.GetInt("CHECKPOINT_" + std::to_string(i), 0);
+        best = std::max(best, data.GetInt("GIRL_" + std::to_string(girl) + "_LEVEL", 0));
+    }
+    return best;
+}
+
+float Utilities::RoundScore(float score) {
+    while (score >= 1000.0f) {
+        score = std::floor(score / 100.0f) / 10.0f;
+    }
+    return score;
+}
+
+int32_t Utilities::GetValueExclude(int32_t min, int32_t max, int32_t index) {
+    if (max - min < 2) {
+        return min;  // no other value to draw: never loop forever
+    }
+    int32_t value = index;
+    while (value == index) {
+        value = engine::Random::Range(min, max);
+    }
+    return value;
+}
+
+BigInteger Utilities::GetSimpleProgressionValue(int32_t level, int32_t init, float fValue, float pValue) {
+    const float value = std::pow(fValue, static_cast<float>(level) * pValue) + static_cast<float>(init);
+    return BigInteger(static_cast<int64_t>(std::trunc(value)));
+}
+
+BigInteger Utilities::GetProgressionValue(int32_t level) {
+    const int64_t l = level;
+    return BigInteger(2 * l * l + 4 * l + 9) * BigInteger::Pow(BigInteger(2), static_cast<uint32_t>(level / 17));
+}
+
+BigInteger Utilities::GetSlowProgressionValue(int32_t level, float ratio) {
+    if (level < 2) {
+        return BigInteger(10);
+    }
+    const BigInteger r(static_cast<int64_t>(ratio * 100.0f));
+    const uint32_t n = static_cast<uint32_t>(level - 1);
+    const BigInteger hundredPow = BigInteger::Pow(BigInteger(100), n);
+    return (BigInteger(10) * BigInteger::Pow(r, n) + hundredPow / 2) / hundredPow;
+}
+
+float Utilities::GetPercent(const BigInteger& value, const BigInteger& requiredValue) {
+    std::string s = value.ToString();
+    std::string t = requiredValue.ToString();
+    if (s.size() + 3 <= t.size()) {
+        return 0.0f;
+    }
+    const int64_t k = static_cast<int64_t>(std::min(s.size(), t.size())) - 3;
+    if (k > 0) {
+        s.resize(s.size() - static_cast<size_t>(k));
+        t.resize(t.size() - static_cast<size_t>(k));
+    }
+    const float denominator = std::stof(t);
+    if (denominator == 0.0f) {
+        return 0.0f;
+    }
+    return std::clamp(std::stof(s) / denominator, 0.0f, 1.0f);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+class Map;
+class Player;
+class CameraBehaviour;
+class DriverManager;
+class CheckpointManager;
+class MoneyManager;

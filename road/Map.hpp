@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Math.hpp"
+#include "engine/Ref.hpp"
+#include "engine/Transform.hpp"
+#include "framework/BrisqBehaviour.hpp"
+#include "road/MapData.hpp"
+
+// The root of a map instance: ties its road, hearts and flirt spots together and frames the camera.
+class Map : public BrisqBehaviour {
+public:
+    void Init();
+    void NextMap();
+    float GetCheckpointPercentages(size_t index) const;
+
+    engine::Ref<engine::Transform> mapCenter;
+    std::vector<float> percentages;
+    engine::Vec3 cameraOffset{0.0f, 7.0f, -12.0f};
+    engine::Bounds cameraBounds{{0.0f, 0.0f, 0.0f}, {1.5f, 0.0f, 1.5f}};
+    MapData data;  // the packaged template this copy was built from
+};

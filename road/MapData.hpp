@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/JsonUtility.hpp"
+
+// A map template as packaged in "Maps/Map<n>": its closed road and layout data.
+struct MapBoundsData {
+    std::vector<float> center{0.0f, 0.0f, 0.0f};
+    std::vector<float> extents{1.5f, 0.0f, 1.5f};
+    static constexpr auto JsonFields() {
+        return std::make_tuple(engine::JsonField("center", &MapBoundsData::center),
+                               engine::JsonField("extents", &MapBoundsData::extents));
+    }
+};
+
+struct MapData {
+    int32_t index = 0;
+    std::vector<std::vector<float>> road;  // control points of the closed road, x y z
+    std::vector<float> percentages;        // slot of each flirt spot along the road, 0..1
+    std::vector<float> cameraOffset{0.0f, 7.0f, -12.0f};
+    MapBoundsData cameraBounds;
+    std::vector<float> mapCenter{0.0f, 0.0f, 0.0f};
+    float modelSize = 0.5f;  // length of a heart along the road, world units
+    static constexpr auto JsonFields() {
+        return std::make_tuple(
+            engine::JsonField("index", &MapData::index), engine::JsonField("road", &MapData::road),
+            engine::JsonField("percentages", &MapData::percentages),
+            engine::JsonField("cameraOffset", &MapData::cameraOffset),
+            engine::JsonField("cameraBounds", &MapData::cameraBounds),
+            engine::JsonField("mapCenter", &MapData::mapCenter), engine::JsonField("modelSize", &MapData::modelSize));
+    }
+};

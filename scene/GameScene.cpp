@@ -1,0 +1,125 @@
+#include "scene/GameScene.hpp"
+
+#include <filesystem>
+
+#include "engine/Device.hpp"
+#include "engine/Log.hpp"
+#include "engine/Templates.hpp"
+#include "framework/AnimationSetup.hpp"
+#include "framework/AssetsManager.hpp"
+#include "framework/DataManager.hpp"
+#include "framework/DeactivateLayoutAfterSetup.hpp"
+#include "framework/EventManager.hpp"
+#include "framework/MenuLanguage.hpp"
+#include "framework/ResourcesManager.hpp"
+#include "framework/System.hpp"
+#include "framework/TranslationUtility.hpp"
+#include "framework/Utilities.hpp"
+#include "road/CameraBehaviour.hpp"
+#include "road/Player.hpp"
+#include "scene/MapTemplates.hpp"
+#include "screens/MenuGame.hpp"
+#include "screens/MenuHome.hpp"
+#include "screens/PopupManager.hpp"
+#include "sdk/ABTestingManager.hpp"
+#include "sdk/AdsManager.hpp"
+#include "sdk/VXManager.hpp"
+#include "studio/BrisqManager.hpp"
+#include "studio/PlaytimeManager.hpp"
+#include "studio/QualityManager.hpp"
+#include "studio/SoundManager.hpp"
+
+namespace scene {
+namespace {
+
+int32_t g_numberMaps = ResourcesManager::DEFAULT_NUMBER_MAPS;
+
+std::unique_ptr<engine::GameObject> BuildKit() {
+    auto kit = engine::GameObject::Create("VXManager");
+    VXManager* manager = kit->AddComponent<VXManager>();
+    manager->abTestingManager = kit->AddComponent<Vexkit::ABTestingManager>();
+    manager->adsManager = kit->AddComponent<Vexkit::AdsManager>();
+    return kit;
+}
+
+}  // namespace
+
+void RegisterTemplates() {
+    engine::Templates::Clear();
+    g_numberMaps = RegisterMapTemplates();
+    if (g_numberMaps < 4) {
+        engine::Log::Error("GameScene: {} map templates, the game needs at least 4", g_numberMaps);
+    }
+}
+
+std::unique_ptr<engine::GameObject> BuildGameScene() {
+    auto root = engine::GameObject::Create("GameScene");
+    // first of the order-0 behaviours: every subscription finds the event table filled
+    EventManager* events = root->CreateChild("EventManager")->AddComponent<EventManager>();
+
+    engine::GameObject* hub = root->CreateChild("BrisqManager");
+    BrisqManager* brisq = hub->AddComponent<BrisqManager>();
+    brisq->qualityManager = hub->AddComponent<QualityManager>();
+    brisq->soundManager = hub->AddComponent<SoundManager>();
+    brisq->playtimeManager = hub->AddComponent<PlaytimeManager>();
+
+    root->CreateChild("DataManager")->AddComponent<DataManager>();
+    engine::GameObject* utilitiesObject = root->CreateChild("Utilities");
+    Utilities* utilities = utilitiesObject->AddComponent<Utilities>();
+    utilities->translation = utilitiesObject->AddComponent<TranslationUtility>();
+    root->CreateChild("AssetsManager")->AddComponent<AssetsManager>();
+    ResourcesManager* resources = root->CreateChild("ResourcesManager")->AddComponent<ResourcesManager>();
+    resources->numberMaps = g_numberMaps;
+    root->CreateChild("PopupManager")->AddComponent<PopupManager>();
+    root->CreateChild("Camera")->AddComponent<CameraBehaviour>();
+    root->CreateChild("Player")->AddComponent<Player>();
+
+    engine::GameObject* systemObject = root->CreateChild("System");
+    System* system = systemObject->AddComponent<System>();
+    system->eventManager = events;
+    system->animationSetup = systemObject->AddComponent<AnimationSetup>();
+    system->deactivateLayoutAfterSetup = systemObject->AddComponent<DeactivateLayoutAfterSetup>();
+    engine::GameObject* trash = root->CreateChild("Trash");
+    system->trash = &trash->GetTransform();
+
+    engine::GameObject* menus = root->CreateChild("Menus");
+    MenuHome* home = menus->CreateChild("MenuHome")->AddComponent<MenuHome>();
+    MenuGame* game = menus->CreateChild("MenuGame")->AddComponent<MenuGame>();
+    engine::GameObject* languageObject = menus->CreateChild("MenuLanguage");
+    languageObject->SetActive(false);
+    system->menuLanguage = languageObject->AddComponent<MenuLanguage>();
+    system->menuHome = home;
+    system->menuGame = game;
+    system->menus = {home, game, nullptr, nullptr};
+    return root;
+}
+
+Game::Game(engine::Engine& engine, const std::string& dataFolder) : _engine(engine) {
+    std::error_code error;
+    std::filesystem::create_directories(dataFolder, error);
+    engine::Device::Get().persistentDataPath = dataFolder;
+    _store = engine::PreferenceStore::Open(
+        (std::filesystem::path(dataFolder) / std::string(engine::PreferenceStore::FILE_NAME)).string());
+    engine::PreferenceStore::SetCurrent(_store.get());
+    // the store flushes after every pause and quit hook has written its keys
+    _pauseHook = engine.AddPhaseHook(engine::Phase::AfterPause, [store = _store.get()] { store->Flush(); });
+    _quitHook = engine.AddPhaseHook(engine::Phase::AfterQuit, [store = _store.get()] { store->Flush(); });
+    RegisterTemplates();
+    if (!VXManager::instance) {
+        engine::GameObject* kit = engine.AddRoot(BuildKit());
+        engine.DontDestroyOnLoad(*kit);
+    }
+    engine.LoadScene(BuildGameScene());
+}
+
+Game::~Game() {
+    if (engine::Engine::TryCurrent() == &_engine) {
+        _engine.RemovePhaseHook(_pauseHook);
+        _engine.RemovePhaseHook(_quitHook);
+    }
+    if (engine::PreferenceStore::Current() == _store.get()) {
+        engine::PreferenceStore::SetCurrent(nullptr);
+    }
+}
+
+}  // namespace scene

@@ -1,0 +1,3 @@
+#include "screens/MenuGame.hpp"
+
+void MenuGame::Init() {}

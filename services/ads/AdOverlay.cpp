@@ -1,0 +1,133 @@
+#include "services/ads/AdOverlay.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/Action.hpp"
+#include "engine/Engine.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace services::ads {
+namespace {
+
+constexpr float BANNER_HEIGHT = 170.0f;  // canvas units, about a phone banner's share of the screen
+constexpr float CLOSE_SIZE = 150.0f;
+
+engine::Text* AddLabel(engine::GameObject& parent, const char* name, const std::string& text, float size,
+                       engine::Vec2 anchor, engine::Vec2 boxSize, engine::Color colour) {
+    engine::GameObject* object = parent.CreateChild(name, true);
+    object->GetRectTransform()->SetAnchored(anchor, boxSize);
+    auto* label = object->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->color = colour;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Handler<> Control(const std::function<void()>& control) {
+    return engine::MakeHandler<>([control] {
+        if (control) {
+            control();
+        }
+    });
+}
+
+}  // namespace
+
+AdOverlay::AdOverlay(Controls controls) : _controls(std::move(controls)) { Build(); }
+
+AdOverlay::~AdOverlay() {
+    // the network behind the controls goes first: no tap may reach it from here on
+    for (engine::Button* button : {_close.Get(), _panelButton.Get(), _bannerButton.Get()}) {
+        if (button != nullptr) {
+            button->onClick.Clear();
+        }
+    }
+    if (engine::GameObject* root = _root.Get()) {
+        engine::Destroy(root);
+    }
+}
+
+void AdOverlay::Build() {
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (engine == nullptr) {
+        return;
+    }
+    auto root = engine::GameObject::Create("AdOverlay", true);
+    root->GetRectTransform()->Stretch();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = SORTING_ORDER;
+    canvas->overrideSorting = true;
+
+    engine::GameObject* panel = root->CreateChild("Advertisement", true);
+    panel->GetRectTransform()->Stretch();
+    auto* backdrop = panel->AddComponent<engine::Image>();
+    backdrop->color = engine::Color{0.06f, 0.05f, 0.12f, 0.97f};  // raycast target: the game gets no tap
+    auto* panelButton = panel->AddComponent<engine::Button>();
+    panelButton->transition = engine::Selectable::Transition::None;
+    panelButton->onClick.Add(Control(_controls.advertisement));
+    AddLabel(*panel, "Title", "ADVERTISEMENT", 110.0f, {0.5f, 0.72f}, {1100.0f, 160.0f}, engine::Color::White());
+    _kind = AddLabel(*panel, "Kind", "", 60.0f, {0.5f, 0.64f}, {1100.0f, 100.0f}, engine::Color{0.8f, 0.8f, 0.9f, 1.0f});
+    _countdown = AddLabel(*panel, "Countdown", "", 220.0f, {0.5f, 0.48f}, {900.0f, 300.0f}, engine::Color::White());
+
+    engine::GameObject* close = panel->CreateChild("Close", true);
+    close->GetRectTransform()->SetAnchored({1.0f, 1.0f}, {CLOSE_SIZE, CLOSE_SIZE}, {-40.0f, -140.0f}, {1.0f, 1.0f});
+    close->AddComponent<engine::Image>()->color = engine::Color{1.0f, 1.0f, 1.0f, 0.9f};
+    auto* closeButton = close->AddComponent<engine::Button>();
+    closeButton->onClick.Add(Control(_controls.close));
+    AddLabel(*close, "Label", "X", 90.0f, {0.5f, 0.5f}, {CLOSE_SIZE, CLOSE_SIZE}, engine::Color::Black());
+    panel->SetActive(false);
+
+    engine::GameObject* strip = root->CreateChild("Banner", true);
+    engine::RectTransform* stripRect = strip->GetRectTransform();
+    stripRect->anchorMin = {0.0f, 0.0f};
+    stripRect->anchorMax = {1.0f, 0.0f};
+    stripRect->pivot = {0.5f, 0.0f};
+    stripRect->sizeDelta = {0.0f, BANNER_HEIGHT};
+    strip->AddComponent<engine::Image>()->color = engine::Color{0.93f, 0.93f, 0.9f, 1.0f};
+    auto* bannerButton = strip->AddComponent<engine::Button>();
+    bannerButton->transition = engine::Selectable::Transition::None;
+    bannerButton->onClick.Add(Control(_controls.banner));
+    AddLabel(*strip, "Label", "ADVERTISEMENT  -  banner", 56.0f, {0.5f, 0.5f}, {1200.0f, BANNER_HEIGHT},
+             engine::Color{0.2f, 0.2f, 0.25f, 1.0f});
+    strip->SetActive(false);
+
+    _panel = panel;
+    _panelButton = panelButton;
+    _close = closeButton;
+    _bannerStrip = strip;
+    _bannerButton = bannerButton;
+    engine::GameObject* attached = engine->AddRoot(std::move(root));
+    engine->DontDestroyOnLoad(*attached);
+    _root = attached;
+}
+
+void AdOverlay::Refresh(const Overlay& overlay, const Banner& banner) {
+    if (engine::GameObject* panel = _panel.Get()) {
+        panel->SetActive(overlay.visible);
+    }
+    if (overlay.visible && _kind && _countdown) {
+        const bool rewarded = overlay.format == AdFormat::Rewarded;
+        _kind->text = rewarded ? (overlay.rewardEarned ? "REWARD EARNED" : "WATCH TO THE END FOR YOUR REWARD")
+                               : "INTERSTITIAL";
+        const int seconds = static_cast<int>(std::ceil(std::max(0.0f, overlay.secondsLeft)));
+        _countdown->text = seconds > 0 ? fmt::format("{}", seconds) : std::string();
+    }
+    if (_close) {
+        _close->GetGameObject().SetActive(overlay.visible && overlay.closeAvailable);
+    }
+    if (engine::GameObject* strip = _bannerStrip.Get()) {
+        strip->SetActive(banner.shown && banner.loaded);
+    }
+}
+
+}  // namespace services::ads

@@ -1,0 +1,7 @@
+#include "studio/QualityManager.hpp"
+
+void QualityManager::InitSetting(Quality quality) {
+    if (quality != Quality::NONE) {
+        _quality = quality;
+    }
+}

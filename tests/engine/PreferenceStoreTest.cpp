@@ -1,0 +1,468 @@
+#include "engine/store/PreferenceStore.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "engine/Log.hpp"
+
+namespace {
+
+using engine::Log;
+using engine::PreferenceStore;
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Runs SQL on the store's file through a second connection, as a hand edit or another process would.
+class RawConnection {
+public:
+    explicit RawConnection(const std::string& path) { sqlite3_open(path.c_str(), &_db); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    ~RawConnection() { sqlite3_close(_db); }
+    bool Execute(const std::string& sql) {
+        return sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+private:
+    sqlite3* _db = nullptr;
+};
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "prefstore-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        _folder = pattern;
+        Log::SetStderrEnabled(false);
+        Log::StartCapture();
+    }
+    void TearDown() override {
+        Log::StopCapture();
+        Log::SetStderrEnabled(true);
+        std::error_code ignored;
+        fs::remove_all(_folder, ignored);
+    }
+
+    std::string PathOf(const std::string& name) const { return (_folder / name).string(); }
+
+    std::vector<fs::path> MovedAside(const std::string& name) const {
+        std::vector<fs::path> moved;
+        for (const fs::directory_entry& entry : fs::directory_iterator(_folder)) {
+            const std::string file = entry.path().filename().string();
+            if (file.starts_with(name + ".corrupt-") && !file.ends_with("-wal") && !file.ends_with("-shm")) {
+                moved.push_back(entry.path());
+            }
+        }
+        return moved;
+    }
+
+    fs::path _folder;
+};
+
+// A forked child never returns into the test runner: it ends here, by the kill, or through _exit.
+[[noreturn]] void WaitForKill() {
+    for (;;) {
+        pause();
+    }
+}
+
+void KillAndReap(pid_t child) {
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own with status " << status;
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+}
+
+TEST_F(PreferenceStoreTest, KindsAreKeptApartPerKey) {
+    const std::string path = PathOf("kinds.db");
+    auto store = PreferenceStore::Open(path);
+    store->SetInt("I", 7);
+    store->SetFloat("F", 2.5f);
+    store->SetString("S", "text");
+    struct Read {
+        const char* key;
+        int32_t asInt;
+        float asFloat;
+        const char* asString;
+    };
+    const std::vector<Read> reads = {{"I", 7, -1.0f, "def"}, {"F", -1, 2.5f, "def"}, {"S", -1, -1.0f, "text"}};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "in memory" : "after reopen");
+        for (const Read& r : reads) {
+            SCOPED_TRACE(r.key);
+            EXPECT_TRUE(store->HasKey(r.key));
+            EXPECT_EQ(store->GetInt(r.key, -1), r.asInt);
+            EXPECT_EQ(store->GetFloat(r.key, -1.0f), r.asFloat);
+            EXPECT_EQ(store->GetString(r.key, "def"), r.asString);
+        }
+        ASSERT_TRUE(store->Flush());
+        store = PreferenceStore::Open(path);
+    }
+
+    store->SetString("I", "now text");
+    store->SetInt("S", 3);
+    ASSERT_TRUE(store->Flush());
+    store = PreferenceStore::Open(path);
+    EXPECT_EQ(store->GetInt("I", -1), -1);
+    EXPECT_EQ(store->GetString("I", ""), "now text");
+    EXPECT_EQ(store->GetString("S", "def"), "def");
+    EXPECT_EQ(store->GetInt("S", -1), 3);
+    EXPECT_FALSE(store->HasKey("absent"));
+    EXPECT_EQ(store->GetInt("absent", 42), 42);
+}
+
+TEST_F(PreferenceStoreTest, ExtremeValuesSurviveReopenExactly) {
+    const std::string path = PathOf("extremes.db");
+    const std::vector<int32_t> ints = {0, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+    const std::vector<float> floats = {-0.0f, std::numeric_limits<float>::infinity(),
+                                       std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max(),
+                                       0.1f};
+    const std::vector<std::string> strings = {"", std::string("nul\0inside", 10), "caf\xc3\xa9 \xe2\x9d\xa4",
+                                              std::string(100000, 'x'), "'); DROP TABLE preferences; --"};
+    {
+        auto store = PreferenceStore::Open(path);
+        for (size_t i = 0; i < ints.size(); ++i) {
+            store->SetInt(fmt::format("I{}", i), ints[i]);
+        }
+        for (size_t i = 0; i < floats.size(); ++i) {
+            store->SetFloat(fmt::format("F{}", i), floats[i]);
+        }
+        for (size_t i = 0; i < strings.size(); ++i) {
+            store->SetString(fmt::format("S{}", i), strings[i]);
+        }
+        store->SetFloat("NAN", std::numeric_limits<float>::quiet_NaN());
+        store->SetString(std::string("key\0with nul", 12), "k");
+        ASSERT_TRUE(store->Flush());
+    }
+    auto store = PreferenceStore::Open(path);
+    for (size_t i = 0; i < ints.size(); ++i) {
+        EXPECT_EQ(store->GetInt(fmt::format("I{}", i), 1), ints[i]);
+    }
+    for (size_t i = 0; i < floats.size(); ++i) {
+        EXPECT_EQ(std::bit_cast<uint32_t>(store->GetFloat(fmt::format("F{}", i), 1.0f)),
+                  std::bit_cast<uint32_t>(floats[i]))
+            << floats[i];
+    }
+    for (size_t i = 0; i < strings.size(); ++i) {
+        EXPECT_EQ(store->GetString(fmt::format("S{}", i), "def"), strings[i]);
+    }
+    EXPECT_TRUE(std::isnan(store->GetFloat("NAN", 1.0f)));
+    EXPECT_EQ(store->GetString(std::string("key\0with nul", 12), ""), "k");
+    EXPECT_FALSE(store->HasKey("key"));
+}
+
+TEST_F(PreferenceStoreTest, DeletesAndDeleteAllReachTheFile) {
+    const std::string path = PathOf("delete.db");
+    auto store = PreferenceStore::Open(path);
+    store->SetInt("A", 1);
+    store->SetInt("B", 2);
+    store->SetString("C", "3");
+    ASSERT_TRUE(store->Flush());
+    store->DeleteKey("B");
+    store->DeleteKey("never there");
+    EXPECT_FALSE(store->HasKey("B"));
+    ASSERT_TRUE(store->Flush());
+    store = PreferenceStore::Open(path);
+    EXPECT_EQ(store->GetInt("A", 0), 1);
+    EXPECT_FALSE(store->HasKey("B"));
+    EXPECT_EQ(store->GetString("C", ""), "3");
+
+    // a delete-all followed by writes in the same flush: only the later writes remain
+    store->SetInt("B", 20);
+    store->DeleteAll();
+    store->SetInt("D", 4);
+    EXPECT_FALSE(store->HasKey("A"));
+    ASSERT_TRUE(store->Flush());
+    store = PreferenceStore::Open(path);
+    EXPECT_FALSE(store->HasKey("A"));
+    EXPECT_FALSE(store->HasKey("B"));
+    EXPECT_FALSE(store->HasKey("C"));
+    EXPECT_EQ(store->GetInt("D", 0), 4);
+
+    store->DeleteAll();
+    ASSERT_TRUE(store->Flush());
+    store = PreferenceStore::Open(path);
+    EXPECT_FALSE(store->HasKey("D"));
+}
+
+TEST_F(PreferenceStoreTest, FlushWithNothingToDoLeavesTheFilesUntouched) {
+    const std::string path = PathOf("idle.db");
+    auto store = PreferenceStore::Open(path);
+    EXPECT_FALSE(store->HasUnflushedChanges());
+    store->SetInt("A", 1);
+    store->SetFloat("F", 0.0f);
+    EXPECT_TRUE(store->HasUnflushedChanges());
+    ASSERT_TRUE(store->Flush());
+    EXPECT_FALSE(store->HasUnflushedChanges());
+    const std::string database = ReadBytes(path);
+    const std::string log = ReadBytes(path + "-wal");
+    ASSERT_FALSE(log.empty());
+
+    store->SetInt("A", 1);  // the value it already holds
+    store->DeleteKey("absent");
+    EXPECT_FALSE(store->HasUnflushedChanges());
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(ReadBytes(path), database);
+    EXPECT_EQ(ReadBytes(path + "-wal"), log);
+
+    store->SetFloat("F", -0.0f);  // equal to 0 yet another value
+    EXPECT_TRUE(store->HasUnflushedChanges());
+    ASSERT_TRUE(store->Flush());
+    EXPECT_NE(ReadBytes(path + "-wal"), log);
+}
+
+TEST_F(PreferenceStoreTest, FailedFlushKeepsChangesForTheNextOne) {
+    const std::string path = PathOf("busy.db");
+    auto store = PreferenceStore::Open(path);
+    store->SetInt("A", 1);
+    ASSERT_TRUE(store->Flush());
+    RawConnection other(path);
+    ASSERT_TRUE(other.Execute("BEGIN IMMEDIATE"));  // another writer holds the file
+
+    store->SetInt("A", 2);
+    store->DeleteAll();
+    store->SetInt("B", 3);
+    EXPECT_FALSE(store->Flush());
+    EXPECT_TRUE(store->HasUnflushedChanges());
+    EXPECT_TRUE(Log::CapturedContains("stay pending"));
+
+    ASSERT_TRUE(other.Execute("ROLLBACK"));
+    EXPECT_TRUE(store->Flush());
+    EXPECT_FALSE(store->HasUnflushedChanges());
+    store = PreferenceStore::Open(path);
+    EXPECT_FALSE(store->HasKey("A"));
+    EXPECT_EQ(store->GetInt("B", 0), 3);
+}
+
+TEST_F(PreferenceStoreTest, FlushedWriteSurvivesKilledProcessUnflushedIsGone) {
+    const std::string path = PathOf("killed.db");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        auto store = PreferenceStore::Open(path);
+        store->SetInt("FLUSHED", 7);
+        store->SetString("TEXT", "kept");
+        const bool flushed = store->Flush();
+        store->SetInt("FLUSHED", 9);
+        store->SetInt("UNFLUSHED", 8);
+        const char done = flushed ? 1 : 0;
+        if (write(ready[1], &done, 1) != 1) {
+            _exit(1);
+        }
+        WaitForKill();
+    }
+    close(ready[1]);
+    char done = 0;
+    const bool reported = read(ready[0], &done, 1) == 1;
+    close(ready[0]);
+    KillAndReap(child);
+    ASSERT_TRUE(reported);
+    ASSERT_EQ(done, 1) << "the child's flush failed";
+
+    auto store = PreferenceStore::Open(path);
+    EXPECT_EQ(store->GetInt("FLUSHED", 0), 7);
+    EXPECT_EQ(store->GetString("TEXT", ""), "kept");
+    EXPECT_FALSE(store->HasKey("UNFLUSHED"));
+}
+
+// Long enough to spill over several pages of the file.
+std::string GenerationText(int32_t generation) {
+    std::string text;
+    for (int i = 0; i < 600; ++i) {
+        text += fmt::format("{:09}", generation);
+    }
+    return text;
+}
+
+// One flush writes one generation into every key; generation 0 reads as the defaults of an empty store.
+void WriteGeneration(PreferenceStore& store, int32_t generation) {
+    for (int i = 0; i < 8; ++i) {
+        store.SetInt(fmt::format("GEN_{}", i), generation);
+    }
+    store.SetFloat("GEN_FLOAT", static_cast<float>(generation));
+    store.SetString("GEN_TEXT", GenerationText(generation));
+    if (generation % 2 == 1) {
+        store.SetInt("GEN_ODD", generation);
+    } else {
+        store.DeleteKey("GEN_ODD");
+    }
+}
+
+[[noreturn]] void FlushGenerationsForever(const std::string& path, int reportFd) {
+    fcntl(reportFd, F_SETFL, O_NONBLOCK);  // a slow reader must not hold the loop outside a flush
+    auto store = PreferenceStore::Open(path);
+    for (int32_t generation = 1;; ++generation) {
+        WriteGeneration(*store, generation);
+        // told before the flush, so that the kill lands inside it rather than in the writes above
+        const ssize_t ignored = write(reportFd, &generation, sizeof generation);
+        (void)ignored;
+        if (!store->Flush()) {
+            _exit(1);
+        }
+    }
+}
+
+TEST_F(PreferenceStoreTest, ProcessKilledWhileFlushingLeavesOneWholeGeneration) {
+    for (const int32_t killAfter : {1, 30, 300, 1500}) {
+        SCOPED_TRACE(killAfter);
+        const std::string path = PathOf(fmt::format("generations-{}.db", killAfter));
+        int report[2];
+        ASSERT_EQ(pipe(report), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(report[0]);
+            FlushGenerationsForever(path, report[1]);
+        }
+        close(report[1]);
+        int32_t seen = 0;
+        while (seen < killAfter && read(report[0], &seen, sizeof seen) == sizeof seen) {
+        }
+        close(report[0]);
+        KillAndReap(child);
+        ASSERT_GE(seen, killAfter) << "the child stopped reporting";
+
+        Log::StartCapture();
+        auto store = PreferenceStore::Open(path);
+        EXPECT_FALSE(Log::CapturedContains("unreadable"));
+        const int32_t generation = store->GetInt("GEN_0", 0);
+        EXPECT_GE(generation, seen - 1);  // the one being flushed when killed, or the one before
+        for (int i = 1; i < 8; ++i) {
+            EXPECT_EQ(store->GetInt(fmt::format("GEN_{}", i), 0), generation) << i;
+        }
+        EXPECT_EQ(store->GetFloat("GEN_FLOAT", 0.0f), static_cast<float>(generation));
+        EXPECT_EQ(store->GetString("GEN_TEXT", GenerationText(0)), GenerationText(generation));
+        EXPECT_EQ(store->GetInt("GEN_ODD", 0), generation % 2 == 1 ? generation : 0);
+    }
+}
+
+TEST_F(PreferenceStoreTest, CorruptFileIsMovedAsideAndAFreshStoreOpens) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> breakFile;
+    };
+    const std::vector<Case> cases = {
+        {"random bytes",
+         [](const std::string& path) {
+             std::mt19937 random(12345);
+             std::string bytes(8192, '\0');
+             for (char& c : bytes) {
+                 c = static_cast<char>(random() & 0xff);
+             }
+             WriteBytes(path, bytes);
+         }},
+        {"truncated store",
+         [](const std::string& path) {
+             {
+                 auto store = PreferenceStore::Open(path);
+                 for (int i = 0; i < 300; ++i) {
+                     store->SetString(fmt::format("KEY_{}", i), std::string(100, static_cast<char>('a' + i % 26)));
+                 }
+                 ASSERT_TRUE(store->Flush());
+             }
+             ASSERT_FALSE(fs::exists(path + "-wal")) << "closing should fold the log into the file";
+             fs::resize_file(path, fs::file_size(path) / 2 + 1000);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = fmt::format("{}.db", c.name);
+        const std::string path = PathOf(name);
+        c.breakFile(path);
+        const std::string broken = ReadBytes(path);
+        Log::StartCapture();
+
+        auto store = PreferenceStore::Open(path);
+        EXPECT_TRUE(store->IsPersistent());
+        EXPECT_FALSE(store->HasKey("KEY_0"));
+        EXPECT_TRUE(Log::CapturedContains("moved it aside"));
+        const std::vector<fs::path> moved = MovedAside(name);
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(ReadBytes(moved[0]), broken);
+
+        store->SetInt("AFTER", 1);
+        ASSERT_TRUE(store->Flush());
+        store = PreferenceStore::Open(path);
+        EXPECT_EQ(store->GetInt("AFTER", 0), 1);
+    }
+}
+
+TEST_F(PreferenceStoreTest, RowsThisBuildCannotReadAreSkipped) {
+    const std::string path = PathOf("rows.db");
+    {
+        auto store = PreferenceStore::Open(path);
+        store->SetInt("GOOD", 5);
+        ASSERT_TRUE(store->Flush());
+    }
+    {
+        RawConnection raw(path);
+        ASSERT_TRUE(
+            raw.Execute("INSERT INTO preferences VALUES ('WIDE', 'int', 4294967296),"
+                        "('HALF', 'int', 1.5), ('HUGE', 'float', 1e300), ('WORD', 'float', 'x'),"
+                        "('BYTES', 'string', x'00ff'), ('FLAG', 'bool', 1)"));
+    }
+    auto store = PreferenceStore::Open(path);
+    EXPECT_EQ(store->GetInt("GOOD", 0), 5);
+    for (const char* key : {"WIDE", "HALF", "HUGE", "WORD", "BYTES", "FLAG"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(store->HasKey(key));
+        EXPECT_TRUE(Log::CapturedContains(fmt::format("key '{}'", key)));
+    }
+    EXPECT_FALSE(Log::CapturedContains("unreadable"));
+}
+
+TEST_F(PreferenceStoreTest, FolderThatCannotHoldAFileGivesAStoreInMemory) {
+    auto store = PreferenceStore::Open(PathOf("missing/folder/preferences.db"));
+    EXPECT_FALSE(store->IsPersistent());
+    EXPECT_TRUE(Log::CapturedContains("in memory only"));
+    store->SetInt("A", 1);
+    EXPECT_EQ(store->GetInt("A", 0), 1);
+    EXPECT_FALSE(store->Flush());
+    EXPECT_TRUE(store->HasUnflushedChanges());
+}
+
+TEST_F(PreferenceStoreTest, CurrentStoreIsClearedWhenItIsDestroyed) {
+    auto store = PreferenceStore::Open(PathOf("current.db"));
+    auto other = PreferenceStore::Open(PathOf("other.db"));
+    PreferenceStore::SetCurrent(store.get());
+    EXPECT_EQ(PreferenceStore::Current(), store.get());
+    other.reset();
+    EXPECT_EQ(PreferenceStore::Current(), store.get());
+    store.reset();
+    EXPECT_EQ(PreferenceStore::Current(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "framework/Utilities.hpp"
+
+namespace {
+
+TEST(Utilities, ConvertUnitTable) {
+    struct Case {
+        const char* value;
+        const char* text;
+    };
+    for (const Case c : {Case{"0", "0"}, Case{"999", "999"}, Case{"1000", "1k"}, Case{"1050", "1k"},
+                         Case{"1099", "1k"}, Case{"1100", "1.1k"}, Case{"1999", "1.9k"}, Case{"12345", "12.3k"},
+                         Case{"123456", "123.4k"}, Case{"999999", "999.9k"}, Case{"1000000", "1M"},
+                         Case{"1234567", "1.2M"}, Case{"1000000000", "1B"}, Case{"1000000000000", "1T"},
+                         Case{"1000000000000000", "1aa"}}) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(Utilities::ConvertUnit(BigInteger::Parse(c.value).value()), c.text);
+    }
+    const BigInteger e75 = BigInteger::Pow(BigInteger(10), 75);
+    EXPECT_EQ(Utilities::ConvertUnit(e75), "1au");
+    EXPECT_EQ(Utilities::ConvertUnit(e75 * 999 + e75 / 2), "999.5au");
+    EXPECT_EQ(Utilities::ConvertUnit(BigInteger::Pow(BigInteger(10), 48)), "1al");
+}
+
+TEST(Utilities, SmallNumberOperations) {
+    EXPECT_FLOAT_EQ(Utilities::RoundScore(12345.0f), 12.3f);
+    EXPECT_EQ(Utilities::GetProgressionValue(17), BigInteger((2 * 289 + 68 + 9) * 2));
+    EXPECT_EQ(Utilities::GetSlowProgressionValue(1, 1.5f), BigInteger(10));
+    EXPECT_EQ(Utilities::GetSlowProgressionValue(3, 1.5f), BigInteger(23));  // 10 x 1.5^2 = 22.5, halves up
+    EXPECT_FLOAT_EQ(Utilities::GetPercent(BigInteger(50), BigInteger(100)), 0.5f);
+    EXPECT_FLOAT_EQ(Utilities::GetPercent(BigInteger(5), BigInteger(100000)), 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "tests/support/GameHarness.hpp"
+
+#include <stdexcept>
+
+#include "engine/Log.hpp"
+#include "engine/store/PreferenceStore.hpp"
+#include "framework/DataManager.hpp"
+#include "framework/EventManager.hpp"
+#include "framework/System.hpp"
+#include "sdk/SettingsDebugWindow.hpp"
+#include "services/analytics/Analytics.hpp"
+
+GameHarness::GameHarness() : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(Options options) : _options(std::move(options)) { Boot(); }
+
+GameHarness::~GameHarness() { Shutdown(); }
+
+void GameHarness::Boot() {
+    engine::Log::SetStderrEnabled(false);
+    engine::Device::Get() = engine::Device::Info{};
+    engine::Device::Get().systemLanguage = _options.language;
+    services::Analytics::ResetForTests();
+    SettingsDebugWindow::ClearForTests();
+    auto clock = std::make_unique<engine::ManualClock>();
+    _clock = clock.get();
+    _engine = std::make_unique<engine::Engine>(std::move(clock), _options.seed);
+    if (_options.seedStore) {
+        auto store = engine::PreferenceStore::Open(_folder.Path() + "/" + std::string(engine::PreferenceStore::FILE_NAME));
+        _options.seedStore(*store);
+        store->Flush();
+    }
+    _game = std::make_unique<scene::Game>(*_engine, _folder.Path());
+}
+
+void GameHarness::Shutdown() {
+    if (_engine) {
+        _engine->Quit();
+        _engine.reset();  // the scene goes first: its last hooks may still read the store
+    }
+    _game.reset();
+}
+
+void GameHarness::Restart() {
+    Shutdown();
+    _options.seedStore = nullptr;
+    Boot();
+}
+
+void GameHarness::StepFrames(int frames, double deltaSeconds) {
+    for (int i = 0; i < frames; ++i) {
+        _clock->Advance(deltaSeconds);
+        _engine->Step();
+    }
+}
+
+void GameHarness::StepSeconds(double seconds, double deltaSeconds) {
+    StepFrames(static_cast<int>(seconds / deltaSeconds + 0.5), deltaSeconds);
+}
+
+System& GameHarness::GetSystem() {
+    if (System* s = BrisqBehaviour::system()) {
+        return *s;
+    }
+    throw std::logic_error("the game scene has no System");
+}
+
+DataManager& GameHarness::Data() {
+    if (DataManager* d = BrisqBehaviour::dataManager()) {
+        return *d;
+    }
+    throw std::logic_error("the game scene has no DataManager");
+}
+
+EventManager& GameHarness::Events() { return *GetSystem().eventManager; }
+
+void GameHarness::Subscribe(const std::string& eventName, std::function<void()> handler) {
+    Events().SubscribeToEvent(eventName, engine::MakeHandler<>(std::move(handler)));
+}
+
+bool GameHarness::HasStored(const std::string& key) const { return engine::PreferenceStore::Current()->HasKey(key); }
+
+std::string GameHarness::StoredString(const std::string& key) const {
+    return engine::PreferenceStore::Current()->GetString(key, "");
+}
+
+int32_t GameHarness::StoredInt(const std::string& key, int32_t defaultValue) const {
+    return engine::PreferenceStore::Current()->GetInt(key, defaultValue);
+}

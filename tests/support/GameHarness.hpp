@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Clock.hpp"
+#include "engine/Device.hpp"
+#include "engine/Engine.hpp"
+#include "scene/GameScene.hpp"
+#include "tests/support/TempFolder.hpp"
+
+class System;
+class DataManager;
+class EventManager;
+
+// The whole game scene, headless, on a fresh data folder and a manual clock, driven as a player would.
+class GameHarness {
+public:
+    struct Options {
+        engine::SystemLanguage language = engine::SystemLanguage::English;
+        uint64_t seed = 1;
+        std::function<void(engine::PreferenceStore&)> seedStore;  // runs before the scene is built
+    };
+
+    GameHarness();
+    explicit GameHarness(Options options);
+    ~GameHarness();
+
+    void StepFrames(int frames, double deltaSeconds = 1.0 / 60.0);
+    void StepSeconds(double seconds, double deltaSeconds = 1.0 / 60.0);
+    void Restart();  // quits, then runs the game again on the same data folder
+
+    engine::Engine& Engine() { return *_engine; }
+    engine::ManualClock& Clock() { return *_clock; }
+    System& GetSystem();
+    DataManager& Data();
+    EventManager& Events();
+    void Subscribe(const std::string& eventName, std::function<void()> handler);
+
+    bool HasStored(const std::string& key) const;
+    std::string StoredString(const std::string& key) const;
+    int32_t StoredInt(const std::string& key, int32_t defaultValue = 0) const;
+    const std::string& DataFolder() const { return _folder.Path(); }
+
+private:
+    void Boot();
+    void Shutdown();
+
+    Options _options;
+    TempFolder _folder;
+    engine::ManualClock* _clock = nullptr;
+    std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<scene::Game> _game;
+};
