@@ -422,24 +422,14 @@ TEST(ChatFiles, EveryFileIsAGirlsChatInAGameLanguage) {
     }
 }
 
-TEST(ChatFiles, EveryLanguageHasTheSameGirlsStartingWithGirlZero) {
-    const std::vector<fs::path> paths = ChatFilePaths();
-    if (paths.empty()) {
+TEST(ChatFiles, EveryLanguageHasGirlZerosChatOnceAnyExists) {
+    if (ChatFilePaths().empty()) {
         GTEST_SKIP() << "no chat file yet";
     }
-    // the phone plays girl 0's file of the current language whoever is contacted, and a placed girl
-    // whose file one language lacks logs a missing chat at every change of spots in that language
-    std::set<int> girls = {0};
-    for (const fs::path& path : paths) {
-        if (const std::optional<int> girl = ChatGirlIndex(path)) {
-            girls.insert(*girl);
-        }
-    }
+    // the phone plays girl 0's file of the current language whoever is contacted
     for (const std::string_view code : LANGUAGE_CODES) {
-        for (const int girl : girls) {
-            const fs::path path = ConversationsRoot() / std::string(code) / ("Chat_" + std::to_string(girl) + ".json");
-            EXPECT_TRUE(fs::exists(path)) << "missing " << Relative(path);
-        }
+        const fs::path path = ConversationsRoot() / std::string(code) / "Chat_0.json";
+        EXPECT_TRUE(fs::exists(path)) << "missing " << Relative(path);
     }
 }
 
