@@ -1,5 +1,5 @@
 # The two commands of the README, and a few more for developers.
-WERROR := $(if $(CI),-DHEARTLAPS_WERROR=ON,)
+WERROR := $(if $(CI),-DHEARTLAPS_WERROR=ON -DHEARTLAPS_HEADER_CHECK=ON,)
 ARGS ?=
 
 .PHONY: deps play test test-asan bench screenshot clean

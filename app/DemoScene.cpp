@@ -42,14 +42,22 @@ engine::Sprite Backdrop() {
     });
 }
 
-// The classic heart curve, (x^2 + y^2 - 1)^3 - x^2 y^3 <= 0, with a soft edge.
+// The classic heart curve, (x^2 + y^2 - 1)^3 - x^2 y^3 <= 0, sampled 4 x 4 per pixel for a smooth edge.
 engine::Sprite Heart(int size) {
     return engine::Sprite::Generate("Heart", size, size, [size](int px, int py) {
-        const float x = (static_cast<float>(px) + 0.5f) / static_cast<float>(size) * 2.6f - 1.3f;
-        const float y = 1.2f - (static_cast<float>(py) + 0.5f) / static_cast<float>(size) * 2.6f;
-        const float a = x * x + y * y - 1.0f;
-        const float f = a * a * a - x * x * y * y * y;
-        return engine::Color{1.0f, 1.0f, 1.0f, engine::Clamp01(0.5f - f * 40.0f)};
+        constexpr int SAMPLES = 4;
+        int inside = 0;
+        for (int sy = 0; sy < SAMPLES; ++sy) {
+            for (int sx = 0; sx < SAMPLES; ++sx) {
+                const float u = (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / SAMPLES) / static_cast<float>(size);
+                const float v = (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / SAMPLES) / static_cast<float>(size);
+                const float x = u * 2.8f - 1.4f;
+                const float y = 1.35f - v * 2.8f;
+                const float a = x * x + y * y - 1.0f;
+                inside += a * a * a - x * x * y * y * y <= 0.0f ? 1 : 0;
+            }
+        }
+        return engine::Color{1.0f, 1.0f, 1.0f, static_cast<float>(inside) / (SAMPLES * SAMPLES)};
     });
 }
 
@@ -68,7 +76,7 @@ void AddGreetings(engine::GameObject& canvas) {
     float x = -450.0f;
     for (const Greeting& g : greetings) {
         engine::GameObject* object = AddRect(canvas, std::string("Greeting_") + g.language, {0.5f, 0.12f}, {300, 120}, {x, 0});
-        engine::Text* text = AddText(*object, g.text, 64.0f, CREAM);
+        engine::Text* text = AddText(*object, g.text, 56.0f, CREAM);
         text->font = engine::Font{g.family, g.language};
         x += 300.0f;
     }
@@ -99,19 +107,18 @@ DemoScene BuildDemoScene(engine::Engine& engine) {
     engine::GameObject* subtitle = AddRect(*root, "Subtitle", {0.5f, 0.85f}, {1100, 100}, {0, -160});
     AddText(*subtitle, "engine demo", 64.0f, CREAM)->effect = engine::TextEffect::Shadow;
 
-    engine::GameObject* heart = AddRect(*root, "Heart", {0.5f, 0.62f}, {420, 420});
-    auto* heartImage = heart->AddComponent<engine::Image>();
-    heartImage->sprite = Heart(256);
-    heartImage->color = PINK;
-    heartImage->raycastTarget = false;
-    engine::GameObject* ring = AddRect(*heart, "Ring", {0.5f, 0.5f}, {520, 520});
-    ring->SetAsFirstSibling();
+    engine::GameObject* ring = AddRect(*root, "Ring", {0.5f, 0.62f}, {520, 520});
     auto* ringImage = ring->AddComponent<engine::Image>();
     ringImage->sprite = engine::Sprite::Circle(256);
     ringImage->color = engine::Color{1.0f, 1.0f, 1.0f, 0.25f};
     ringImage->type = engine::Image::Type::Filled;
     ringImage->fillAmount = 0.0f;
     ringImage->raycastTarget = false;
+    engine::GameObject* heart = AddRect(*root, "Heart", {0.5f, 0.62f}, {420, 420});
+    auto* heartImage = heart->AddComponent<engine::Image>();
+    heartImage->sprite = Heart(256);
+    heartImage->color = PINK;
+    heartImage->raycastTarget = false;
 
     engine::GameObject* buttonObject = AddRect(*root, "TapButton", {0.5f, 0.38f}, {720, 220});
     auto* buttonImage = buttonObject->AddComponent<engine::Image>();

@@ -17,7 +17,11 @@
 #include "framework/Utilities.hpp"
 #include "road/CameraBehaviour.hpp"
 #include "road/Player.hpp"
+#include "scene/Fonts.hpp"
+#include "scene/LanguageMenuBuilder.hpp"
 #include "scene/MapTemplates.hpp"
+#include "scene/UiBuild.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "screens/MenuGame.hpp"
 #include "screens/MenuHome.hpp"
 #include "screens/PopupManager.hpp"
@@ -82,12 +86,13 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     engine::GameObject* trash = root->CreateChild("Trash");
     system->trash = &trash->GetTransform();
 
-    engine::GameObject* menus = root->CreateChild("Menus");
-    MenuHome* home = menus->CreateChild("MenuHome")->AddComponent<MenuHome>();
-    MenuGame* game = menus->CreateChild("MenuGame")->AddComponent<MenuGame>();
-    engine::GameObject* languageObject = menus->CreateChild("MenuLanguage");
-    languageObject->SetActive(false);
-    system->menuLanguage = languageObject->AddComponent<MenuLanguage>();
+    utilities->translation->fonts = BuildFontBlocs();
+    engine::GameObject* canvas = ui::AddStretched(*root, "Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    MenuHome* home = ui::AddStretched(*canvas, "MenuHome")->AddComponent<MenuHome>();
+    engine::GameObject* screen = ui::AddStretched(*canvas, "MenuGame");
+    MenuGame* game = screen->AddComponent<MenuGame>();
+    system->menuLanguage = BuildLanguageMenu(*canvas, *screen);
     system->menuHome = home;
     system->menuGame = game;
     system->menus = {home, game, nullptr, nullptr};

@@ -7,6 +7,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Time.hpp"
+#include "engine/ui/Image.hpp"
 #include "sdk/AnalyticsManager.hpp"
 #include "sdk/Mmp/MmpManager.hpp"
 #include "sdk/VXConfig.hpp"
@@ -113,7 +114,7 @@ void AdsManager::HideBanner(bool hide) {
         _network->ShowBanner(Config().AndroidBanner);
     }
     if (iBanner) {
-        iBanner->SetActive(!hide);
+        iBanner->GetGameObject().SetActive(!hide);
     }
 }
 
@@ -122,6 +123,10 @@ void AdsManager::SetBannerTransparency() {
         case BooleanOverride::True: _bannerBackdropColour = 0.0f; break;
         case BooleanOverride::False: _bannerBackdropColour = 1.0f; break;
         case BooleanOverride::NoOverride: _bannerBackdropColour = Config().TransparentBannerBackground ? 0.0f : 1.0f; break;
+    }
+    if (iBanner) {
+        const float c = _bannerBackdropColour;
+        iBanner->color = engine::Color{c, c, c, c};
     }
 }
 
@@ -155,7 +160,7 @@ void AdsManager::OnCreate() {
     }
     SetAnnouncementVisible(false);
     if (iBanner) {
-        iBanner->SetActive(false);
+        iBanner->GetGameObject().SetActive(false);
     }
     _network = std::make_unique<services::ads::AdNetwork>(networkConfig);
     const VXConfig& config = Config();
@@ -277,7 +282,7 @@ void AdsManager::_ShowInterstitial() { _network->ShowInterstitial(Config().Andro
 
 void AdsManager::SetAnnouncementVisible(bool visible) {
     if (iInterstitial) {
-        iInterstitial->SetActive(visible);
+        iInterstitial->GetGameObject().SetActive(visible);
     }
 }
 

@@ -7,11 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameObject.hpp"
 #include "engine/Ref.hpp"
 #include "sdk/AnalyticsData.hpp"
 #include "sdk/BaseManager.hpp"
 #include "services/ads/AdNetwork.hpp"
+
+namespace engine {
+class Image;
+}
 
 namespace Vexkit {
 
@@ -65,8 +68,8 @@ public:
     services::ads::AdNetwork* GetNetwork() const { return _network.get(); }  // null before the creation step
 
     // Set in the template.
-    engine::Ref<engine::GameObject> iInterstitial;  // the announcement shown before an interstitial
-    engine::Ref<engine::GameObject> iBanner;        // the backdrop behind the banner
+    engine::Ref<engine::Image> iInterstitial;  // the announcement shown before an interstitial
+    engine::Ref<engine::Image> iBanner;        // the backdrop behind the banner
     services::ads::AdNetworkConfig networkConfig;
 
     float delayInterstitialOverride = -1.0f;  // seconds; replaces the interval when 0 or more

@@ -1,6 +1,10 @@
 #include "sdk/VXKit.hpp"
 
+#include "engine/RectTransform.hpp"
 #include "engine/Templates.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "sdk/ABTestingManager.hpp"
 #include "sdk/AdsManager.hpp"
 #include "sdk/AnalyticsManager.hpp"
@@ -10,6 +14,42 @@
 #include "sdk/VXManager.hpp"
 
 namespace Vexkit {
+namespace {
+
+constexpr int KIT_CANVAS_ORDER = 29000;  // over the game, under the ads network's own panel
+constexpr float BANNER_BACKDROP_HEIGHT = 170.0f;  // canvas units, the banner's height
+
+// The announcement before an interstitial and the backdrop behind the banner.
+void BuildKitCanvas(engine::GameObject& kit, AdsManager& ads) {
+    engine::GameObject* canvasObject = kit.CreateChild("KitCanvas", true);
+    canvasObject->GetRectTransform()->Stretch();
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = KIT_CANVAS_ORDER;
+    canvas->overrideSorting = true;
+
+    engine::GameObject* announcement = canvasObject->CreateChild("InterstitialAnnouncement", true);
+    announcement->GetRectTransform()->Stretch();
+    auto* dim = announcement->AddComponent<engine::Image>();
+    dim->color = engine::Color{0.0f, 0.0f, 0.0f, 0.6f};  // also keeps taps off the game until the ad shows
+    engine::GameObject* label = announcement->CreateChild("Label", true);
+    label->GetRectTransform()->SetAnchored({0.5f, 0.5f}, {1100.0f, 200.0f});
+    auto* text = label->AddComponent<engine::Text>();
+    text->text = "AD BREAK";
+    text->fontSize = 100.0f;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+    ads.iInterstitial = dim;
+
+    engine::GameObject* backdrop = canvasObject->CreateChild("BannerBackdrop", true);
+    engine::RectTransform* rect = backdrop->GetRectTransform();
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {1.0f, 0.0f};
+    rect->pivot = {0.5f, 0.0f};
+    rect->sizeDelta = {0.0f, BANNER_BACKDROP_HEIGHT};
+    ads.iBanner = backdrop->AddComponent<engine::Image>();
+}
+
+}  // namespace
 
 std::unique_ptr<engine::GameObject> BuildKitTemplate() {
     return BuildKitTemplate(VXConfig::Create(), services::ads::AdNetworkConfig::Load());
@@ -32,10 +72,7 @@ std::unique_ptr<engine::GameObject> BuildKitTemplate(const VXConfig& config,
     vendor->SetActive(false);
     mmp->mmpVendorManager = vendor->AddComponent<MmpVendorManager>();
 
-    engine::GameObject* announcement = kit->CreateChild("InterstitialAnnouncement", true);
-    ads->iInterstitial = announcement;
-    engine::GameObject* backdrop = kit->CreateChild("BannerBackdrop", true);
-    ads->iBanner = backdrop;
+    BuildKitCanvas(*kit, *ads);
     return kit;
 }
 

@@ -54,7 +54,8 @@ FontLibrary::FontLibrary() {
     if (!_ttfReady) {
         Log::Error("Fonts: SDL2_ttf does not start ({}), texts are not measured or drawn", TTF_GetError());
     }
-    if (FcInit() != FcTrue) {
+    _fontconfigReady = FcInit() == FcTrue;
+    if (!_fontconfigReady) {
         Log::Error("Fonts: fontconfig does not start, texts fall back to nothing");
     }
 }
@@ -67,6 +68,9 @@ FontLibrary::~FontLibrary() {
     }
     if (_ttfReady) {
         TTF_Quit();
+    }
+    if (_fontconfigReady) {
+        FcFini();  // nothing else here uses fontconfig, and a library made later starts it again
     }
     g_current = nullptr;
 }

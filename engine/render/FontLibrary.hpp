@@ -42,6 +42,7 @@ private:
     FontFace Lookup(const Font& font) const;
 
     bool _ttfReady = false;
+    bool _fontconfigReady = false;
     bool _shaping = false;
     bool _shapingProbed = false;
     std::map<std::pair<std::string, std::string>, FontFace> _faces;  // by family and language

@@ -67,11 +67,18 @@ void AdOverlay::Build() {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = SORTING_ORDER;
     canvas->overrideSorting = true;
+    BuildBanner(*root);  // first: a full-screen ad covers the banner
+    BuildPanel(*root);
+    engine::GameObject* attached = engine->AddRoot(std::move(root));
+    engine->DontDestroyOnLoad(*attached);
+    _root = attached;
+}
 
-    engine::GameObject* panel = root->CreateChild("Advertisement", true);
+void AdOverlay::BuildPanel(engine::GameObject& root) {
+    engine::GameObject* panel = root.CreateChild("Advertisement", true);
     panel->GetRectTransform()->Stretch();
     auto* backdrop = panel->AddComponent<engine::Image>();
-    backdrop->color = engine::Color{0.06f, 0.05f, 0.12f, 0.97f};  // raycast target: the game gets no tap
+    backdrop->color = engine::Color{0.06f, 0.05f, 0.12f, 1.0f};  // raycast target: the game gets no tap
     auto* panelButton = panel->AddComponent<engine::Button>();
     panelButton->transition = engine::Selectable::Transition::None;
     panelButton->onClick.Add(Control(_controls.advertisement));
@@ -86,8 +93,13 @@ void AdOverlay::Build() {
     closeButton->onClick.Add(Control(_controls.close));
     AddLabel(*close, "Label", "X", 90.0f, {0.5f, 0.5f}, {CLOSE_SIZE, CLOSE_SIZE}, engine::Color::Black());
     panel->SetActive(false);
+    _panel = panel;
+    _panelButton = panelButton;
+    _close = closeButton;
+}
 
-    engine::GameObject* strip = root->CreateChild("Banner", true);
+void AdOverlay::BuildBanner(engine::GameObject& root) {
+    engine::GameObject* strip = root.CreateChild("Banner", true);
     engine::RectTransform* stripRect = strip->GetRectTransform();
     stripRect->anchorMin = {0.0f, 0.0f};
     stripRect->anchorMax = {1.0f, 0.0f};
@@ -100,15 +112,8 @@ void AdOverlay::Build() {
     AddLabel(*strip, "Label", "ADVERTISEMENT  -  banner", 56.0f, {0.5f, 0.5f}, {1200.0f, BANNER_HEIGHT},
              engine::Color{0.2f, 0.2f, 0.25f, 1.0f});
     strip->SetActive(false);
-
-    _panel = panel;
-    _panelButton = panelButton;
-    _close = closeButton;
     _bannerStrip = strip;
     _bannerButton = bannerButton;
-    engine::GameObject* attached = engine->AddRoot(std::move(root));
-    engine->DontDestroyOnLoad(*attached);
-    _root = attached;
 }
 
 void AdOverlay::Refresh(const Overlay& overlay, const Banner& banner) {

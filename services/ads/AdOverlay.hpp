@@ -41,6 +41,8 @@ public:
 
 private:
     void Build();
+    void BuildPanel(engine::GameObject& root);
+    void BuildBanner(engine::GameObject& root);
 
     Controls _controls;
     engine::Ref<engine::GameObject> _root;

@@ -70,17 +70,21 @@ KitRun::~KitRun() {
 
 void KitRun::Launch(const VXConfig& config, const services::ads::AdNetworkConfig& network,
                     const std::function<void(engine::GameObject&)>& beforeWake) {
+    Boot();
+    std::unique_ptr<engine::GameObject> kit = Vexkit::BuildKitTemplate(config, network);
+    if (beforeWake) {
+        beforeWake(*kit);
+    }
+    _engine->AddRoot(std::move(kit));
+}
+
+void KitRun::Boot() {
     Quit();
     auto clock = std::make_unique<engine::ManualClock>();
     _clock = clock.get();
     _engine = std::make_unique<engine::Engine>(std::move(clock), 7);
     _store = engine::PreferenceStore::Open(_folder.Path() + "/" + std::string(engine::PreferenceStore::FILE_NAME));
     engine::PreferenceStore::SetCurrent(_store.get());
-    std::unique_ptr<engine::GameObject> kit = Vexkit::BuildKitTemplate(config, network);
-    if (beforeWake) {
-        beforeWake(*kit);
-    }
-    _engine->AddRoot(std::move(kit));
 }
 
 void KitRun::Quit() {

@@ -36,6 +36,7 @@ public:
     // template before it is created.
     void Launch(const VXConfig& config = TestConfig(), const services::ads::AdNetworkConfig& network = TestNetwork(),
                 const std::function<void(engine::GameObject&)>& beforeWake = {});
+    void Boot();  // a run without the kit: the engine and the store only
     void Quit();
 
     void StepFrames(int frames, double deltaSeconds = 1.0 / 60.0);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/BigInteger.hpp"
+#include "engine/Math.hpp"
+#include "engine/Ref.hpp"
+#include "framework/BrisqBehaviour.hpp"
+
+namespace engine {
+class Text;
+}
+class DataManager;
+class Driver;
+
+// The player's money and every income figure of the road: crossings, the lap, and the progression value
+// behind every price.
+class MoneyManager : public BrisqBehaviour {
+public:
+    static constexpr int32_t GOLDEN_RUSH_MULTIPLIER = 125;  // percent, during a gold rush
+    static constexpr int32_t INITIAL_MONEY = 4;
+    static constexpr engine::Color COLOR_CLEAR{255 / 255.0f, 236 / 255.0f, 106 / 255.0f, 1.0f};
+    static constexpr engine::Color COLOR_BASE{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr int32_t PRICE_TABLE_SIZE = 36;  // heart levels 0..34 and one above
+
+    BigInteger money() const;
+    void money(const BigInteger& value);
+    void EarnMoney(const BigInteger& value);
+    void EarnMoneyWithHeart(int32_t driverLevel, int32_t checkpointIndex);  // pays one crossing
+
+    BigInteger GetPriceByLevel(int32_t level) const;
+    BigInteger GetPriceByDriverAndGirl(int32_t driverLevel, int32_t checkpointIndex) const;
+    BigInteger GetPriceByDriverAndGirls(int32_t driverLevel, int32_t girlLevelBoost) const;
+    BigInteger GetLapCountWithGirlBoost() const;
+    BigInteger GetLapCountNoBoost() const;
+    BigInteger GetProgressionValueNoBoost(int32_t multiplier) const;
+    // The income bonus of flirt spot `checkpointIndex`, in percent, read from the store at the call.
+    static int32_t GetGirlBoost(const DataManager& data, int32_t checkpointIndex);
+
+    void Reset();
+    void InitPriceTable();
+    void InitCheckpoints();
+    void Refresh();
+    void RefreshLap();
+    void SetTranslations();
+    void StartGoldRush();
+    void StopGoldRush();
+    void FullRefresh();
+    bool IsInGoldRush() const { return _isInGoldRush; }
+
+    engine::Ref<engine::Text> tCount;  // "$" and the money
+    engine::Ref<engine::Text> text;    // the signed amount of the last change; fades out
+    engine::Ref<engine::Text> tLap;    // the income of one lap
+
+protected:
+    void OnCreate() override;
+
+private:
+    std::vector<Driver*> CurrentDrivers() const;
+    void ShowChange(const BigInteger& oldValue, const BigInteger& newValue);
+    void PulseLap();
+
+    bool _isInGoldRush = false;
+    std::vector<BigInteger> _priceTable;  // by heart level; empty until the first map build
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/GameObject.hpp"
+#include "engine/Math.hpp"
+#include "engine/render/Sprite.hpp"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+// Small helpers the screen builders share: rectangles, texts, images and buttons in canvas units.
+namespace scene::ui {
+
+engine::GameObject* AddRect(engine::GameObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 size,
+                            engine::Vec2 position = {});
+engine::GameObject* AddStretched(engine::GameObject& parent, std::string name, float inset = 0.0f);
+engine::Text* AddText(engine::GameObject& object, std::string content, float size, engine::Color color);
+engine::Image* AddImage(engine::GameObject& object, engine::Color color, engine::Sprite sprite = {});
+// A rounded panel with a centred caption: the image is the button's target graphic.
+engine::Button* AddButton(engine::GameObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 size,
+                          engine::Vec2 position, engine::Color color, const std::string& caption, float textSize,
+                          engine::Text** captionOut = nullptr);
+const engine::Sprite& RoundedPanel();
+
+}  // namespace scene::ui

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/DemoScene.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasScaling.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "tests/support/TempFolder.hpp"
+
+namespace {
+
+struct RenderFixture : ::testing::Test {
+    TempFolder folder;
+    engine::ManualClock* clock = nullptr;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::Platform> platform;
+
+    void SetUp() override {
+        auto c = std::make_unique<engine::ManualClock>();
+        clock = c.get();
+        engine = std::make_unique<engine::Engine>(std::move(c));
+        platform = engine::Platform::Create(*engine, {}).Value();  // headless, 414 x 896
+    }
+    void TearDown() override {
+        platform.reset();
+        engine.reset();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            clock->Advance(1.0 / 60.0);
+            engine->Step();
+        }
+    }
+    std::shared_ptr<engine::Texture> Screenshot(const std::string& name) {
+        const std::string path = (std::filesystem::path(folder.Path()) / name).string();
+        EXPECT_TRUE(platform->SaveScreenshot(path));
+        auto loaded = engine::Texture::LoadFile(path);
+        EXPECT_TRUE(loaded.Ok()) << (loaded.Ok() ? "" : loaded.Error());
+        return loaded.Ok() ? loaded.Value() : nullptr;
+    }
+    static engine::Color PixelAt(const engine::Texture& shot, engine::Vec2 canvasPoint) {
+        const engine::Vec2 screen = engine::ui::CanvasScaling::ForScreen().CanvasToScreen(canvasPoint);
+        return shot.GetPixel(static_cast<int>(screen.x), shot.GetHeight() - 1 - static_cast<int>(screen.y));
+    }
+};
+
+bool Near(engine::Color a, engine::Color b) {
+    return std::abs(a.r - b.r) < 0.03f && std::abs(a.g - b.g) < 0.03f && std::abs(a.b - b.b) < 0.03f;
+}
+
+TEST_F(RenderFixture, DemoSceneDrawsOffscreenAndCountsATap) {
+    const DemoScene demo = BuildDemoScene(*engine);
+    Step(2);
+    const std::shared_ptr<engine::Texture> shot = Screenshot("demo.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->GetWidth(), 414);
+    EXPECT_EQ(shot->GetHeight(), 896);
+    // the button's own colour shows inside it, left of its label
+    const engine::RectTransform& buttonRect = *demo.button->GetGameObject().GetRectTransform();
+    const engine::Rect r = buttonRect.GetCanvasRect();
+    const auto* buttonImage = demo.button->GetGameObject().GetComponent<engine::Image>();
+    EXPECT_TRUE(Near(PixelAt(*shot, {r.x + 0.08f * r.width, r.Center().y}), buttonImage->color));
+
+    ASSERT_EQ(demo.counter->text, "Taps: 0");
+    const engine::Vec2 at = engine::RectTransformUtility::GetScreenCenter(buttonRect);
+    engine::Input::InjectPointer(engine::PointerAction::Press, at);
+    Step();
+    engine::Input::InjectPointer(engine::PointerAction::Release, at);
+    Step();
+    EXPECT_EQ(demo.counter->text, "Taps: 1");
+}
+
+TEST_F(RenderFixture, LaterSiblingsAndHigherCanvasesDrawOnTop) {
+    auto makeCanvas = [this](int sortingOrder) {
+        auto root = engine::GameObject::Create("Canvas", true);
+        root->GetRectTransform()->Stretch();
+        root->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+        return engine->AddRoot(std::move(root));
+    };
+    auto addImage = [](engine::GameObject& parent, engine::Rect rect, engine::Color color) {
+        engine::GameObject* object = parent.CreateChild("image", true);
+        object->GetRectTransform()->SetAnchored({0, 0}, {rect.width, rect.height}, rect.Center());
+        object->AddComponent<engine::Image>()->color = color;
+    };
+    const engine::Color red{1, 0, 0, 1};
+    const engine::Color green{0, 1, 0, 1};
+    const engine::Color blue{0, 0, 1, 1};
+    engine::GameObject* high = makeCanvas(1);
+    addImage(*high, {600, 600, 300, 300}, blue);
+    engine::GameObject* low = makeCanvas(0);
+    addImage(*low, {0, 0, 900, 900}, red);
+    addImage(*low, {300, 300, 600, 600}, green);
+    Step();
+    const std::shared_ptr<engine::Texture> shot = Screenshot("order.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(Near(PixelAt(*shot, {150, 150}), red));
+    EXPECT_TRUE(Near(PixelAt(*shot, {450, 450}), green));
+    EXPECT_TRUE(Near(PixelAt(*shot, {750, 750}), blue));
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/CanvasScaling.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/EventTrigger.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace {
+
+using engine::Input;
+using engine::PointerAction;
+using engine::Rect;
+using engine::Vec2;
+
+// A headless engine and platform on the default 414 x 896 screen, so screen and canvas units differ.
+struct UiFixture : ::testing::Test {
+    engine::ManualClock* clock = nullptr;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::Platform> platform;
+
+    void SetUp() override {
+        auto c = std::make_unique<engine::ManualClock>();
+        clock = c.get();
+        engine = std::make_unique<engine::Engine>(std::move(c));
+        platform = engine::Platform::Create(*engine, {}).Value();
+    }
+    void TearDown() override {
+        platform.reset();
+        engine.reset();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            clock->Advance(1.0 / 60.0);
+            engine->Step();
+        }
+    }
+    // A fresh scene: one canvas filling the reference resolution.
+    engine::GameObject* NewCanvas(int sortingOrder = 0) {
+        auto root = engine::GameObject::Create("Canvas", true);
+        root->GetRectTransform()->Stretch();
+        root->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+        return engine->AddRoot(std::move(root));
+    }
+    static engine::GameObject* AddRect(engine::GameObject& parent, std::string name, Rect canvasRect) {
+        engine::GameObject* object = parent.CreateChild(std::move(name), true);
+        object->GetRectTransform()->SetAnchored({0.0f, 0.0f}, {canvasRect.width, canvasRect.height},
+                                                 canvasRect.Center());
+        return object;
+    }
+    static engine::Image* AddImage(engine::GameObject& parent, std::string name, Rect canvasRect) {
+        return AddRect(parent, std::move(name), canvasRect)->AddComponent<engine::Image>();
+    }
+    static Vec2 ToScreen(Vec2 canvasPoint) { return engine::ui::CanvasScaling::ForScreen().CanvasToScreen(canvasPoint); }
+    void Tap(Vec2 pressAt, Vec2 releaseAt) {
+        Input::InjectPointer(PointerAction::Press, ToScreen(pressAt));
+        Step();
+        Input::InjectPointer(PointerAction::Move, ToScreen(releaseAt));
+        Input::InjectPointer(PointerAction::Release, ToScreen(releaseAt));
+        Step();
+    }
+};
+
+std::string NameOf(const engine::Graphic* g) { return g != nullptr ? g->GetGameObject().GetName() : "none"; }
+
+TEST_F(UiFixture, RaycastPicksTheTopmostTarget) {
+    engine::GameObject* above = NewCanvas(5);  // first in the scene, but sorted above the other canvas
+    AddImage(*above, "aboveCorner", {100, 100, 100, 100});
+    engine::GameObject* canvas = NewCanvas(0);
+    AddImage(*canvas, "low", {100, 100, 400, 400});
+    AddImage(*canvas, "high", {300, 300, 400, 400});
+    AddImage(*canvas, "ghost", {300, 300, 400, 400})->raycastTarget = false;
+    engine::GameObject* group = AddRect(*canvas, "group", {0, 0, 1242, 2688});
+    group->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    AddImage(*group, "passed", {100, 450, 100, 100});
+    auto* hidden = AddImage(*canvas, "hidden", {100, 100, 400, 400});
+    hidden->GetGameObject().SetActive(false);
+
+    struct Case {
+        Vec2 at;
+        const char* hit;
+    };
+    for (const Case c : {Case{{350, 350}, "high"}, Case{{150, 150}, "aboveCorner"}, Case{{150, 470}, "low"},
+                         Case{{250, 150}, "low"}, Case{{1000, 2000}, "none"}}) {
+        SCOPED_TRACE(c.hit);
+        EXPECT_EQ(NameOf(engine::EventSystem::RaycastScreen(ToScreen(c.at))), c.hit);
+    }
+}
+
+TEST_F(UiFixture, ClickIsAPressAndReleaseOnTheSameInteractableButton) {
+    struct Case {
+        const char* name;
+        Vec2 pressAt;
+        Vec2 releaseAt;
+        bool interactable;
+        bool groupInteractable;
+        int topClicks;
+        int belowClicks;
+    };
+    const Vec2 onTop{500, 1200};
+    const Vec2 onBelowOnly{300, 1050};
+    const Vec2 nowhere{600, 2400};
+    const Case cases[] = {
+        {"tap on the top button's label", onTop, onTop, true, true, 1, 0},
+        {"tap on the button below", onBelowOnly, onBelowOnly, true, true, 0, 1},
+        {"press on top, release below", onTop, onBelowOnly, true, true, 0, 0},
+        {"press on top, release outside", onTop, nowhere, true, true, 0, 0},
+        {"top not interactable still blocks", onTop, onTop, false, true, 0, 0},
+        {"group not interactable", onTop, onTop, true, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* canvas = NewCanvas();
+        auto* below = AddImage(*canvas, "below", {200, 1000, 800, 400})->GetGameObject().AddComponent<engine::Button>();
+        engine::GameObject* group = AddRect(*canvas, "group", {0, 0, 1242, 2688});
+        group->AddComponent<engine::CanvasGroup>()->interactable = c.groupInteractable;
+        engine::GameObject* topObject = AddRect(*group, "top", {300, 1100, 400, 200});
+        topObject->AddComponent<engine::Image>();
+        auto* top = topObject->AddComponent<engine::Button>();
+        top->interactable = c.interactable;
+        topObject->CreateChild("label", true)->AddComponent<engine::Text>()->text = "GO";
+        topObject->GetChildByIndex(0)->GetRectTransform()->Stretch();
+        int topClicks = 0;
+        int belowClicks = 0;
+        top->onClick.Add(engine::MakeHandler([&topClicks] { ++topClicks; }));
+        below->onClick.Add(engine::MakeHandler([&belowClicks] { ++belowClicks; }));
+
+        Tap(c.pressAt, c.releaseAt);
+        Step(3);
+        EXPECT_EQ(topClicks, c.topClicks);
+        EXPECT_EQ(belowClicks, c.belowClicks);
+        engine->Destroy(canvas);
+        Step();
+    }
+}
+
+TEST_F(UiFixture, PressedButtonTintsItsTargetUntilReleased) {
+    engine::GameObject* canvas = NewCanvas();
+    engine::Image* image = AddImage(*canvas, "button", {300, 1100, 400, 200});
+    auto* button = image->GetGameObject().AddComponent<engine::Button>();
+    Input::InjectPointer(PointerAction::Press, ToScreen({500, 1200}));
+    Step();
+    EXPECT_TRUE(button->IsPressed());
+    EXPECT_EQ(button->GetTransitionTint(), button->colors.pressedColor);
+    Input::InjectPointer(PointerAction::Move, ToScreen({600, 2400}));  // slides off: looks released
+    Step();
+    EXPECT_FALSE(button->IsPressed());
+    Input::InjectPointer(PointerAction::Release, ToScreen({600, 2400}));
+    Step();
+    EXPECT_EQ(button->GetTransitionTint(), button->colors.normalColor);
+}
+
+TEST_F(UiFixture, MouseIsTouchZeroWithTouchScreenPhases) {
+    const Vec2 at{100, 200};
+    Input::InjectPointer(PointerAction::Press, at);
+    Step();
+    ASSERT_EQ(Input::GetTouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Began);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Stationary);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    Input::InjectPointer(PointerAction::Move, {110, 205});
+    Input::InjectPointer(PointerAction::Press, {300, 300}, 1);  // a second finger lands
+    Step();
+    ASSERT_EQ(Input::GetTouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vec2{10, 5}));
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(1).phase, engine::TouchPhase::Began);
+    Input::InjectPointer(PointerAction::Release, {110, 205});
+    Input::InjectPointer(PointerAction::Release, {300, 300}, 1);
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    Step();
+    EXPECT_EQ(Input::GetTouchCount(), 0);
+
+    // a tap shorter than a frame is still seen: it began and ended in that frame
+    Input::InjectPointer(PointerAction::Press, at);
+    Input::InjectPointer(PointerAction::Release, at);
+    Step();
+    ASSERT_EQ(Input::GetTouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+
+    Input::InjectKey(engine::KeyCode::T, true);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(engine::KeyCode::T));
+    Step();
+    EXPECT_FALSE(Input::GetKeyDown(engine::KeyCode::T));
+    EXPECT_TRUE(Input::GetKey(engine::KeyCode::T));
+    Input::InjectKey(engine::KeyCode::T, false);
+    Step();
+    EXPECT_TRUE(Input::GetKeyUp(engine::KeyCode::T));
+    EXPECT_FALSE(Input::GetKey(engine::KeyCode::T));
+}
+
+TEST_F(UiFixture, PointerOverUiTellsWhichTouchesLandOnTheInterface) {
+    engine::GameObject* canvas = NewCanvas();
+    AddImage(*canvas, "panel", {0, 0, 1242, 600});
+    Input::InjectPointer(PointerAction::Press, ToScreen({600, 300}), 0);
+    Input::InjectPointer(PointerAction::Press, ToScreen({600, 1800}), 1);
+    Step();
+    EXPECT_TRUE(Input::IsPointerOverUi(0));
+    EXPECT_FALSE(Input::IsPointerOverUi(1));
+    EXPECT_FALSE(Input::IsPointerOverUi(7));  // no such finger
+}
+
+TEST_F(UiFixture, EventTriggerHearsPointerEventsInOrder) {
+    struct Case {
+        const char* name;
+        Vec2 releaseAt;
+        std::vector<std::string> heard;
+    };
+    const Vec2 on{500, 1200};
+    for (const Case& c : {Case{"released on it", on, {"enter", "down", "up", "click", "exit"}},
+                          Case{"released outside", {600, 2400}, {"enter", "down", "exit", "up"}}}) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* canvas = NewCanvas();
+        engine::Image* image = AddImage(*canvas, "target", {300, 1100, 400, 200});
+        auto* trigger = image->GetGameObject().AddComponent<engine::EventTrigger>();
+        std::vector<std::string> heard;
+        const std::pair<engine::EventTriggerType, const char*> kinds[] = {
+            {engine::EventTriggerType::PointerEnter, "enter"}, {engine::EventTriggerType::PointerExit, "exit"},
+            {engine::EventTriggerType::PointerDown, "down"},   {engine::EventTriggerType::PointerUp, "up"},
+            {engine::EventTriggerType::PointerClick, "click"},
+        };
+        for (const auto& [type, word] : kinds) {
+            trigger->AddEntry(type).callback.Add(
+                engine::MakeHandler<const engine::PointerEventData&>([&heard, w = std::string(word)](const auto&) {
+                    heard.push_back(w);
+                }));
+        }
+        Tap(on, c.releaseAt);
+        EXPECT_EQ(heard, c.heard);
+        engine->Destroy(canvas);
+        Step();
+    }
+}
+
+TEST_F(UiFixture, TextMeasuresHeadlessWithSizeTagsAndWrapping) {
+    engine::GameObject* canvas = NewCanvas();
+    auto* text = AddRect(*canvas, "text", {0, 0, 2000, 400})->AddComponent<engine::Text>();
+    text->fontSize = 100.0f;
+    text->text = "HEARTS";
+    const float oneWord = text->GetPreferredWidth();
+    const float oneLine = text->GetPreferredHeight();
+    ASSERT_GT(oneWord, 100.0f);
+    EXPECT_GT(oneLine, 100.0f);
+
+    text->text = "<size=200>HEARTS</size>";
+    EXPECT_NEAR(text->GetPreferredWidth(), 2.0f * oneWord, 0.05f * oneWord);
+
+    text->text = "HEARTS\nHEARTS";
+    EXPECT_NEAR(text->GetPreferredWidth(), oneWord, 1.0f);
+    EXPECT_NEAR(text->GetPreferredHeight(), 2.0f * oneLine, 1.0f);
+
+    text->text = "HEARTS HEARTS HEARTS";
+    EXPECT_NEAR(text->GetPreferredHeight(), oneLine, 1.0f);  // fits in 2000 units
+    text->GetRectTransform()->sizeDelta = {oneWord * 1.5f, 400.0f};
+    EXPECT_NEAR(text->GetPreferredHeight(), 3.0f * oneLine, 1.0f);  // one word a line
+    text->wordWrap = false;
+    EXPECT_NEAR(text->GetPreferredHeight(), oneLine, 1.0f);
+}
+
+}  // namespace

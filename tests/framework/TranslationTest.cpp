@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/Log.hpp"
+#include "engine/Templates.hpp"
+#include "engine/text/CaseMap.hpp"
+#include "engine/ui/Text.hpp"
+#include "framework/AssetsManager.hpp"
+#include "framework/DataManager.hpp"
+#include "framework/EventManager.hpp"
+#include "framework/MenuLanguage.hpp"
+#include "framework/System.hpp"
+#include "framework/TranslationUtility.hpp"
+#include "framework/Utilities.hpp"
+#include "tests/support/GameHarness.hpp"
+
+namespace {
+
+TranslationUtility& Translation() { return *BrisqBehaviour::utilities()->translation; }
+
+TEST(Translation, KeysMatchWithoutCaseAndTextsShowInCapitals) {
+    GameHarness game;
+    game.StepFrames(1);
+    EXPECT_EQ(Translation().GetTranslation("select your language"), "SELECT YOUR LANGUAGE");
+    EXPECT_EQ(Translation().GetTranslation("no such key here"), "NO SUCH KEY HERE");
+
+    game.GetSystem().menuLanguage->ChooseLanguage(1);
+    const std::string french = Translation().GetTranslation("Select your language");
+    EXPECT_NE(french, "SELECT YOUR LANGUAGE");
+    EXPECT_EQ(french, engine::text::ToUpper(french, "fr"));
+
+    game.GetSystem().menuLanguage->ChooseLanguage(15);  // Turkish capitals keep the dotted I
+    EXPECT_EQ(Translation().GetTranslation("istanbul"), "İSTANBUL");
+}
+
+TEST(Translation, ChoosingALanguageLoadsItsGirlsAndRaisesTheEvent) {
+    GameHarness game;
+    game.StepFrames(1);
+    int changes = 0;
+    game.Subscribe("onLanguageChange", [&] { ++changes; });
+    game.GetSystem().menuLanguage->ChooseLanguage(7);
+    game.GetSystem().menuLanguage->ChooseLanguage(7);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(game.StoredInt("LANGUAGE_INDEX"), 7);
+    const GirlDictionary* girl = BrisqBehaviour::assetsManager()->GetGirl(0);
+    ASSERT_NE(girl, nullptr);
+    EXPECT_EQ(BrisqBehaviour::assetsManager()->girls.size(), 30u);
+    EXPECT_TRUE(BrisqBehaviour::assetsManager()->HasGirlChat(0));
+}
+
+TEST(Translation, SetFontFallsBackToTheFirstBloc) {
+    GameHarness game;
+    game.StepFrames(1);
+    TranslationUtility& t = Translation();
+    const std::vector<FontBloc> kept = t.fonts;
+    t.fonts = {kept[0], kept[12]};  // only English and Arabic have blocs
+    engine::GameObject* holder = game.Engine().AddRoot(engine::GameObject::Create("Holder", true));
+    engine::Text* text = holder->AddComponent<engine::Text>();
+    text->text = "old";
+    game.GetSystem().menuLanguage->ChooseLanguage(3);
+    t.SetFont(*text, FontType::SHADOW);
+    EXPECT_EQ(text->text, "");
+    EXPECT_EQ(text->font, kept[0].fonts[2]);
+    game.GetSystem().menuLanguage->ChooseLanguage(12);
+    t.SetFont(*text, FontType::OUTLINE);
+    EXPECT_EQ(text->font, kept[12].fonts[1]);
+    t.fonts = kept;
+}
+
+TEST(Assets, PoolsReuseInactiveObjectsAndGrow) {
+    GameHarness game;
+    game.StepFrames(1);
+    engine::Templates::Register("UI/TestIcon", [] { return engine::GameObject::Create("TestIcon", true); });
+    AssetsManager& assets = *BrisqBehaviour::assetsManager();
+    engine::GameObject* a = assets.GetPoolElement("UI", "TestIcon", nullptr, true);
+    engine::GameObject* b = assets.GetPoolElement("UI", "TestIcon", nullptr, true);
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->GetParent(), &game.GetSystem().trash->GetGameObject());  // new copies park under the trash
+    a->SetActive(false);
+    EXPECT_EQ(assets.GetPoolElement("UI", "TestIcon", nullptr, false), a);
+    EXPECT_FALSE(a->IsActiveSelf());
+    EXPECT_EQ(assets.PoolSize("UI", "TestIcon"), 2u);
+    assets.CreatePool("UI", "TestIcon", 5, nullptr);
+    EXPECT_EQ(assets.PoolSize("UI", "TestIcon"), 2u);
+}
+
+TEST(Assets, MissingChatFileIsLoggedAtEveryCall) {
+    GameHarness game;
+    game.StepFrames(1);
+    game.GetSystem().menuLanguage->ChooseLanguage(2);  // German has girl 0's chat only
+    engine::Log::StartCapture();
+    BrisqBehaviour::assetsManager()->LoadGirlChatIfMissing(5);
+    BrisqBehaviour::assetsManager()->LoadGirlChatIfMissing(5);
+    const std::vector<std::string> lines = engine::Log::StopCapture();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "[AssetsManager] Missing chat file for girl 5 (de)"), 2);
+    EXPECT_EQ(BrisqBehaviour::assetsManager()->GetGirlChat(5), nullptr);
+}
+
+}  // namespace
