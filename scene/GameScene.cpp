@@ -25,8 +25,7 @@
 #include "screens/MenuGame.hpp"
 #include "screens/MenuHome.hpp"
 #include "screens/PopupManager.hpp"
-#include "sdk/ABTestingManager.hpp"
-#include "sdk/AdsManager.hpp"
+#include "sdk/VXKit.hpp"
 #include "sdk/VXManager.hpp"
 #include "studio/BrisqManager.hpp"
 #include "studio/PlaytimeManager.hpp"
@@ -37,14 +36,6 @@ namespace scene {
 namespace {
 
 int32_t g_numberMaps = ResourcesManager::DEFAULT_NUMBER_MAPS;
-
-std::unique_ptr<engine::GameObject> BuildKit() {
-    auto kit = engine::GameObject::Create("VXManager");
-    VXManager* manager = kit->AddComponent<VXManager>();
-    manager->abTestingManager = kit->AddComponent<Vexkit::ABTestingManager>();
-    manager->adsManager = kit->AddComponent<Vexkit::AdsManager>();
-    return kit;
-}
 
 }  // namespace
 
@@ -99,7 +90,7 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     return root;
 }
 
-Game::Game(engine::Engine& engine, const std::string& dataFolder) : _engine(engine) {
+Game::Game(engine::Engine& engine, const std::string& dataFolder, KitBuilder buildKit) : _engine(engine) {
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);
     engine::Device::Get().persistentDataPath = dataFolder;
@@ -111,8 +102,8 @@ Game::Game(engine::Engine& engine, const std::string& dataFolder) : _engine(engi
     _quitHook = engine.AddPhaseHook(engine::Phase::AfterQuit, [store = _store.get()] { store->Flush(); });
     RegisterTemplates();
     if (!VXManager::instance) {
-        engine::GameObject* kit = engine.AddRoot(BuildKit());
-        engine.DontDestroyOnLoad(*kit);
+        // the kit exists before the first scene and keeps itself across scene loads
+        engine.AddRoot(buildKit ? buildKit() : Vexkit::BuildKitTemplate());
     }
     engine.LoadScene(BuildGameScene());
 }

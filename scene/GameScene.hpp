@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,10 @@ std::unique_ptr<engine::GameObject> BuildGameScene();
 // pause and quit hooks), the kit's central object kept across scene loads, the templates; then the scene.
 class Game {
 public:
-    Game(engine::Engine& engine, const std::string& dataFolder);
+    using KitBuilder = std::function<std::unique_ptr<engine::GameObject>()>;
+
+    // `buildKit` makes the kit's central object when none exists; by default from the kit's content.
+    Game(engine::Engine& engine, const std::string& dataFolder, KitBuilder buildKit = {});
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

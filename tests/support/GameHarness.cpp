@@ -8,6 +8,7 @@
 #include "framework/EventManager.hpp"
 #include "framework/System.hpp"
 #include "sdk/SettingsDebugWindow.hpp"
+#include "sdk/VXKit.hpp"
 #include "services/analytics/Analytics.hpp"
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
@@ -30,7 +31,16 @@ void GameHarness::Boot() {
         _options.seedStore(*store);
         store->Flush();
     }
-    _game = std::make_unique<scene::Game>(*_engine, _folder.Path());
+    const bool ads = _options.ads;
+    _game = std::make_unique<scene::Game>(*_engine, _folder.Path(), [ads] {
+        VXConfig config = VXConfig::Create();
+        if (!ads) {
+            config.AndroidInterstitial.clear();
+            config.AndroidRewarded.clear();
+            config.AndroidBanner.clear();
+        }
+        return Vexkit::BuildKitTemplate(config, services::ads::AdNetworkConfig::Load());
+    });
 }
 
 void GameHarness::Shutdown() {

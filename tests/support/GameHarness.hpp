@@ -22,6 +22,7 @@ public:
         engine::SystemLanguage language = engine::SystemLanguage::English;
         uint64_t seed = 1;
         std::function<void(engine::PreferenceStore&)> seedStore;  // runs before the scene is built
+        bool ads = false;  // advertising units off unless a test asks for them
     };
 
     GameHarness();
