@@ -38,7 +38,8 @@ engine::Text* AddText(engine::GameObject& object, std::string content, float siz
 engine::Sprite Backdrop() {
     return engine::Sprite::Generate("Backdrop", 4, 256, [](int, int y) {
         const float t = static_cast<float>(y) / 255.0f;
-        return engine::Color{engine::Lerp(0.16f, 0.42f, t), engine::Lerp(0.08f, 0.12f, t), engine::Lerp(0.26f, 0.30f, t), 1.0f};
+        return engine::Color{engine::Lerp(0.16f, 0.42f, t), engine::Lerp(0.08f, 0.12f, t),
+                             engine::Lerp(0.26f, 0.30f, t), 1.0f};
     });
 }
 
@@ -49,8 +50,10 @@ engine::Sprite Heart(int size) {
         int inside = 0;
         for (int sy = 0; sy < SAMPLES; ++sy) {
             for (int sx = 0; sx < SAMPLES; ++sx) {
-                const float u = (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / SAMPLES) / static_cast<float>(size);
-                const float v = (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / SAMPLES) / static_cast<float>(size);
+                const float u =
+                    (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / SAMPLES) / static_cast<float>(size);
+                const float v =
+                    (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / SAMPLES) / static_cast<float>(size);
                 const float x = u * 2.8f - 1.4f;
                 const float y = 1.35f - v * 2.8f;
                 const float a = x * x + y * y - 1.0f;
@@ -75,7 +78,8 @@ void AddGreetings(engine::GameObject& canvas) {
     };
     float x = -450.0f;
     for (const Greeting& g : greetings) {
-        engine::GameObject* object = AddRect(canvas, std::string("Greeting_") + g.language, {0.5f, 0.12f}, {300, 120}, {x, 0});
+        engine::GameObject* object =
+            AddRect(canvas, std::string("Greeting_") + g.language, {0.5f, 0.12f}, {300, 120}, {x, 0});
         engine::Text* text = AddText(*object, g.text, 56.0f, CREAM);
         text->font = engine::Font{g.family, g.language};
         x += 300.0f;

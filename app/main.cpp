@@ -14,11 +14,12 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/DemoScene.hpp"
 #include "engine/Clock.hpp"
+#include "engine/Device.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/platform/Platform.hpp"
+#include "scene/GameScene.hpp"
 
 namespace {
 
@@ -56,7 +57,8 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& option
             options.headless = true;
             continue;
         }
-        if (flag != "--frames" && flag != "--seconds" && flag != "--screenshot" && flag != "--data" && flag != "--seed") {
+        if (flag != "--frames" && flag != "--seconds" && flag != "--screenshot" && flag != "--data" &&
+            flag != "--seed") {
             return fmt::format("unknown option '{}'", flag);
         }
         if (i + 1 >= argc) {
@@ -160,7 +162,8 @@ int main(int argc, char** argv) {
         engine::Log::Warning("heartlaps: cannot open the log file '{}'", logPath);
     }
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
-    engine::Log::Info("heartlaps: {} run, seed {}, data in '{}'", options.headless ? "headless" : "windowed", seed, dataFolder);
+    engine::Log::Info("heartlaps: {} run, seed {}, data in '{}'", options.headless ? "headless" : "windowed", seed,
+                      dataFolder);
 
     engine::ManualClock* manualClock = nullptr;
     std::unique_ptr<engine::Clock> clock;
@@ -180,18 +183,21 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    BuildDemoScene(engine);
-    if (options.headless) {
-        RunHeadless(engine, *manualClock, options);
-    } else {
-        RunWindowed(engine, options);
-    }
-
+    engine::Device::ResetToHost();
     int status = 0;
-    if (!options.screenshot.empty() && !platform.Value()->SaveScreenshot(options.screenshot)) {
-        status = 1;
+    {
+        scene::Game game(engine, dataFolder);
+        if (options.headless) {
+            RunHeadless(engine, *manualClock, options);
+        } else {
+            RunWindowed(engine, options);
+        }
+        if (!options.screenshot.empty() && !platform.Value()->SaveScreenshot(options.screenshot)) {
+            status = 1;
+        }
+        engine.Quit();  // quit hooks and the store's last flush; a no-op when the window already closed
+        engine.DestroyAll();  // the scene goes while the store it may still read is open
     }
-    engine.Quit();  // quit hooks and the store's last flush; a no-op when the window already closed
     engine::Log::CloseFile();
     return status;
 }

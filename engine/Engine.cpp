@@ -62,16 +62,20 @@ Engine::Engine(std::unique_ptr<Clock> clock, uint64_t seed) : _clock(std::move(c
 }
 
 Engine::~Engine() {
-    _quitRequested = true;
-    while (!_roots.empty()) {
-        DestroyImmediate(_roots.back().get());
-    }
+    DestroyAll();
     for (auto& task : _routines) {
         if (task->root) {
             task->root.destroy();
         }
     }
     g_current = nullptr;
+}
+
+void Engine::DestroyAll() {
+    _quitRequested = true;
+    while (!_roots.empty()) {
+        DestroyImmediate(_roots.back().get());
+    }
 }
 
 Engine& Engine::Current() {

@@ -51,6 +51,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& GetRoots() const { return _roots; }
     void Destroy(Object* object);           // at the end of the frame
     void DestroyImmediate(Object* object);  // at once; the rare place that cannot wait says why
+    void DestroyAll();  // every root, kept ones included: the end of the process
 
     // Application.
     void SetPaused(bool paused);  // going to or back from the background

@@ -1,3 +1,11 @@
 #include "framework/AnimationSetup.hpp"
 
-void AnimationSetup::Init() {}
+#include "engine/fx/Animator.hpp"
+
+void AnimationSetup::Init() {
+    for (const engine::Ref<engine::Animator>& animator : animators) {
+        if (animator) {
+            animator->SetEnabled(true);
+        }
+    }
+}

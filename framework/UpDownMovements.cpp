@@ -10,7 +10,9 @@ void UpDownMovements::Init(float offsetValue, float timer) {
     oscillationTimer = timer;
 }
 
-void UpDownMovements::Start() { startPos = GetTransform().GetLocalPosition(); }
+void UpDownMovements::Start() {
+    startPos = GetTransform().GetLocalPosition();
+}
 
 void UpDownMovements::Update() {
     oscillationTimer += engine::Time::deltaTime() * speed;

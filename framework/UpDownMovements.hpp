@@ -10,9 +10,9 @@ public:
     float GetOffset() const { return offset; }
     float GetTimer() const { return oscillationTimer; }
 
-    float amplitude = 0.5f;       // world units above and below the start height
-    float speed = 2.0f;           // radians of phase per game second
-    float offset = 0.0f;          // radians
+    float amplitude = 0.5f;  // world units above and below the start height
+    float speed = 2.0f;      // radians of phase per game second
+    float offset = 0.0f;     // radians
     float oscillationTimer = 0.0f;
     engine::Vec3 startPos;
 

@@ -6,7 +6,9 @@
 #include "engine/Math.hpp"
 
 // A colour from components out of 255, as the palette is picked.
-constexpr engine::Color PaletteRgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+constexpr engine::Color PaletteRgb(int r, int g, int b) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
+}
 
 // The level palette shared by hearts, girl levels, buttons and popups, and the gold of a gold rush.
 struct CheckpointColors {

@@ -15,7 +15,7 @@ class Driver : public BrisqBehaviour {
 public:
     static constexpr float BASE_SPEED = 2.5f;  // world units per second at run speed 1
     // run-speed factor while boosting, by "BOOST_LEVEL" (0..10; the last entry is a spare)
-    static constexpr std::array<float, 12> RUN_SPEEDS = {2.0f, 2.0f, 2.1f,  2.2f, 2.35f, 2.4f,
+    static constexpr std::array<float, 12> RUN_SPEEDS = {2.0f,  2.0f, 2.1f, 2.2f, 2.35f, 2.4f,
                                                          2.45f, 2.5f, 2.6f, 2.7f, 2.8f,  3.0f};
 
     void Init(RoadSpline& computer, double percent);
@@ -43,8 +43,8 @@ public:
     float GetSpeed() const { return static_cast<float>(splineFollower.GetSpeed()); }
     float GetRushBoost() const { return _rushBoost; }
 
-    int32_t level = 0;        // 0..34
-    float modelSize = 0.5f;   // length along the road, world units
+    int32_t level = 0;       // 0..34
+    float modelSize = 0.5f;  // length along the road, world units
     engine::spline::SplineFollower splineFollower;
     engine::Ref<DriverGenerator> generator;
 
@@ -58,6 +58,6 @@ private:
     bool _isMoving = false;             // a catch-up routine is moving this heart
     bool _isSlowing = false;
     bool _isPaused = false;
-    float _rushBoost = 1.0f;            // catch-up factor, 1 in place
+    float _rushBoost = 1.0f;  // catch-up factor, 1 in place
     float _runSpeed = 1.0f;
 };

@@ -52,8 +52,7 @@ ModelRenderer* DriverGenerator::CreateDriver(int32_t level, bool isGoldRush) {
     if (isGoldRush && _driverRenderer) {
         _driverRenderer->SetAllMaterialsGolden();
     }
-    return _driverRenderer && !_driverRenderer->renderers.empty() ? _driverRenderer->renderers.front().Get()
-                                                                   : nullptr;
+    return _driverRenderer && !_driverRenderer->renderers.empty() ? _driverRenderer->renderers.front().Get() : nullptr;
 }
 
 void DriverGenerator::StartGoldRush() {
@@ -78,7 +77,9 @@ void DriverGenerator::SetGoldRush(bool mode) {
     }
 }
 
-void DriverGenerator::Clear() { StopGoldRush(); }
+void DriverGenerator::Clear() {
+    StopGoldRush();
+}
 
 void DriverGenerator::RefreshSpeed(bool mode) {
     if (oscilator) {
@@ -87,7 +88,9 @@ void DriverGenerator::RefreshSpeed(bool mode) {
     PlayOrStop(windParticles, mode);
 }
 
-void DriverGenerator::SetRushEffect(bool mode) { PlayOrStop(fireParticles, mode); }
+void DriverGenerator::SetRushEffect(bool mode) {
+    PlayOrStop(fireParticles, mode);
+}
 
 void DriverGenerator::PopAnimation() {
     if (scalable) {

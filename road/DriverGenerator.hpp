@@ -18,7 +18,7 @@ class UpDownMovements;
 // The visual half of a heart: its pooled model in the level colour, the golden look, and its effects.
 class DriverGenerator : public BrisqBehaviour {
 public:
-    static constexpr float RUSH_SPEED = 6.0f;    // bobbing speed while boosting
+    static constexpr float RUSH_SPEED = 6.0f;  // bobbing speed while boosting
     static constexpr float NORMAL_SPEED = 2.0f;
 
     // Builds the look of a heart of `level`; gives the model's first renderer (null when it has none).

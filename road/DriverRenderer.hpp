@@ -34,7 +34,7 @@ private:
     static Quality CurrentQuality();
     void SetLevelSlot(size_t rendererIndex, const Material* material);
 
-    int32_t _level = -1;  // no level yet
+    int32_t _level = -1;                                        // no level yet
     std::vector<std::vector<const Material*>> _savedMaterials;  // per renderer, as before the last level colour
     Quality _gameQuality = Quality::NONE;
 };

@@ -29,7 +29,9 @@ const std::vector<Material>& Table() {
 
 }  // namespace
 
-std::string HeartMaterials::LevelName(int32_t level) { return "COLOR_" + std::to_string(level); }
+std::string HeartMaterials::LevelName(int32_t level) {
+    return "COLOR_" + std::to_string(level);
+}
 
 const Material* HeartMaterials::GetMaterial(std::string_view name) {
     for (const Material& material : Table()) {

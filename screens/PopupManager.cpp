@@ -1,5 +1,11 @@
 #include "screens/PopupManager.hpp"
 
+#include <utility>
+
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "framework/PopupUnlocked.hpp"
+
 void PopupManager::OnCreate() { popupManager(this); }
 
 void PopupManager::LaunchPopup(const std::string& message, engine::Color textColor, const std::string& sprite) {
@@ -15,10 +21,37 @@ void PopupManager::LaunchAlert(const std::string& message, float delay) {
 
 void PopupManager::DisplayUnlock(const std::string& title, const std::string& message, const std::string& icon,
                                  std::function<void()> onClose) {
-    (void)title;
-    (void)message;
+    // the named sprite table is not there yet: the panel shows without its icon, as for a missing name
     (void)icon;
-    if (onClose) {
-        onClose();
+    DisplayUnlock(title, message, engine::Sprite{}, std::move(onClose));
+}
+
+void PopupManager::DisplayUnlock(const std::string& title, const std::string& message, const engine::Sprite& icon,
+                                 std::function<void()> onClose) {
+    if (!popupUnlocked) {
+        // without a panel the player cannot close it: what follows the panel happens at once
+        engine::Log::Warning("PopupManager: no unlock panel for '{}'; its close action runs now", title);
+        if (onClose) {
+            onClose();
+        }
+        return;
     }
+    if (!popupUnlocked->GetGameObject().IsActiveSelf()) {
+        popupUnlocked->Launch(title, message, icon, std::move(onClose));
+        return;
+    }
+    StartRoutine(WaitBeforeLaunchUnlock(title, message, icon, std::move(onClose)));
+}
+
+engine::Routine PopupManager::WaitBeforeLaunchUnlock(std::string title, std::string message, engine::Sprite icon,
+                                                     std::function<void()> onClose) {
+    // a named condition: a temporary inside the awaited expression is destroyed twice by this compiler
+    engine::WaitUntil panelClosed([self = engine::Ref<PopupManager>(this)] {
+        return !self || !self->popupUnlocked || !self->popupUnlocked->GetGameObject().IsActiveSelf();
+    });
+    co_await panelClosed;
+    if (!popupUnlocked) {
+        co_return;
+    }
+    popupUnlocked->Launch(title, message, icon, std::move(onClose));
 }

@@ -22,7 +22,9 @@ const std::string& Animator::GetCurrentStateName() const {
     return _current < states.size() ? states[_current].name : none;
 }
 
-bool Animator::HasState(std::string_view stateName) const { return Find(stateName) != nullptr; }
+bool Animator::HasState(std::string_view stateName) const {
+    return Find(stateName) != nullptr;
+}
 
 const Animator::State* Animator::Find(std::string_view stateName) const {
     for (const State& state : states) {

@@ -30,6 +30,8 @@ void ParticleSystem::Update() {
     }
 }
 
-void ParticleSystem::OnDisable() { Stop(); }
+void ParticleSystem::OnDisable() {
+    Stop();
+}
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-input::InputState* Live() { return input::InputState::TryCurrent(); }
+input::InputState* Live() {
+    return input::InputState::TryCurrent();
+}
 
 input::InputState* LiveForInjection() {
     input::InputState* state = Live();

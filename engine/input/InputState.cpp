@@ -14,9 +14,13 @@ InputState::InputState() {
     g_current = this;
 }
 
-InputState::~InputState() { g_current = nullptr; }
+InputState::~InputState() {
+    g_current = nullptr;
+}
 
-InputState* InputState::TryCurrent() { return g_current; }
+InputState* InputState::TryCurrent() {
+    return g_current;
+}
 
 void InputState::QueuePointer(PointerAction action, Vec2 position, int pointerId) {
     Queued q;
@@ -49,7 +53,8 @@ void InputState::QueueKey(KeyCode key, bool down) {
 }
 
 void InputState::BeginFrame() {
-    std::erase_if(_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(_touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : _touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -65,9 +70,15 @@ void InputState::BeginFrame() {
     _queue.clear();
     for (const Queued& q : queue) {
         switch (q.kind) {
-            case QueuedKind::Pointer: ApplyPointer(q.pointer); break;
-            case QueuedKind::MouseButton: SetMouseButton(q.button, q.down); break;
-            case QueuedKind::MouseMove: _mousePosition = q.pointer.position; break;
+            case QueuedKind::Pointer:
+                ApplyPointer(q.pointer);
+                break;
+            case QueuedKind::MouseButton:
+                SetMouseButton(q.button, q.down);
+                break;
+            case QueuedKind::MouseMove:
+                _mousePosition = q.pointer.position;
+                break;
             case QueuedKind::Key: {
                 const auto index = static_cast<size_t>(q.key);
                 if (index == 0 || index >= KEY_COUNT || _keysHeld[index] == q.down) {
@@ -140,12 +151,14 @@ void InputState::SetMouseButton(int button, bool down) {
 }
 
 const Touch* InputState::FindTouch(int fingerId) const {
-    const auto it = std::find_if(_touches.begin(), _touches.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    const auto it =
+        std::find_if(_touches.begin(), _touches.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     return it != _touches.end() ? &*it : nullptr;
 }
 
 Touch* InputState::FindEditableTouch(int fingerId) {
-    const auto it = std::find_if(_touches.begin(), _touches.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    const auto it =
+        std::find_if(_touches.begin(), _touches.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     return it != _touches.end() ? &*it : nullptr;
 }
 

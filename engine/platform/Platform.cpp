@@ -32,20 +32,34 @@ KeyCode ToKeyCode(SDL_Keycode key) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
     }
     switch (key) {
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_RETURN: return KeyCode::Return;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        default: return KeyCode::None;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        default:
+            return KeyCode::None;
     }
 }
 
@@ -65,7 +79,8 @@ Result<std::unique_ptr<Platform>> Platform::Create(Engine& engine, const Platfor
     return std::make_unique<Platform>(CreateKey{}, engine, options, std::move(renderer));
 }
 
-Platform::Platform(CreateKey, Engine& engine, const PlatformOptions& options, std::unique_ptr<render::Renderer> renderer)
+Platform::Platform(CreateKey, Engine& engine, const PlatformOptions& options,
+                   std::unique_ptr<render::Renderer> renderer)
     : _engine(engine),
       _options(options),
       _fonts(std::make_unique<render::FontLibrary>()),
@@ -88,12 +103,15 @@ Platform::~Platform() {
     g_current = nullptr;
 }
 
-Platform* Platform::TryCurrent() { return g_current; }
+Platform* Platform::TryCurrent() {
+    return g_current;
+}
 
 int Platform::AddWorldDrawer(WorldDrawer drawer, int order) {
     const int id = _nextDrawerId++;
     _drawers.push_back({id, order, std::move(drawer)});
-    std::stable_sort(_drawers.begin(), _drawers.end(), [](const Drawer& a, const Drawer& b) { return a.order < b.order; });
+    std::stable_sort(_drawers.begin(), _drawers.end(),
+                     [](const Drawer& a, const Drawer& b) { return a.order < b.order; });
     return id;
 }
 
@@ -118,16 +136,29 @@ void Platform::PumpWindowEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
-            case SDL_QUIT: _engine.Quit(); break;
+            case SDL_QUIT:
+                _engine.Quit();
+                break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        _minimised = true;
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_MAXIMIZED: _minimised = false; break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        _minimised = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        _focused = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        _focused = true;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateScreenSize();
+                        break;
+                    default:
+                        break;
                 }
                 UpdatePause();
                 break;
@@ -140,8 +171,8 @@ void Platform::PumpWindowEvents() {
                 } else {
                     _input->QueueMouseMove(at);
                     const int button = event.button.button == SDL_BUTTON_RIGHT    ? 1
-                                     : event.button.button == SDL_BUTTON_MIDDLE ? 2
-                                                                                : -1;  // side buttons are not read
+                                       : event.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                                  : -1;  // side buttons are not read
                     _input->QueueMouseButton(button, down);
                 }
                 break;
@@ -155,7 +186,8 @@ void Platform::PumpWindowEvents() {
                     _input->QueueKey(ToKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

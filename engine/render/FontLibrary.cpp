@@ -75,7 +75,9 @@ FontLibrary::~FontLibrary() {
     g_current = nullptr;
 }
 
-FontLibrary* FontLibrary::TryCurrent() { return g_current; }
+FontLibrary* FontLibrary::TryCurrent() {
+    return g_current;
+}
 
 const FontFace& FontLibrary::FindFace(const Font& font) {
     const auto key = std::make_pair(font.family, font.language);
@@ -85,7 +87,8 @@ const FontFace& FontLibrary::FindFace(const Font& font) {
         if (face.IsValid()) {
             Log::Debug("Fonts: '{}' for '{}' is {} #{}", font.family, font.language, face.file, face.index);
         } else {
-            Log::Error("Fonts: no font on this machine for '{}' in '{}'; texts in it are not drawn", font.family, font.language);
+            Log::Error("Fonts: no font on this machine for '{}' in '{}'; texts in it are not drawn", font.family,
+                       font.language);
         }
         it = _faces.emplace(key, std::move(face)).first;
     }

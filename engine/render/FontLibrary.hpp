@@ -46,7 +46,7 @@ private:
     bool _shaping = false;
     bool _shapingProbed = false;
     std::map<std::pair<std::string, std::string>, FontFace> _faces;  // by family and language
-    std::map<std::tuple<FontFace, int, int>, _TTF_Font*> _fonts;      // null entries remember failures
+    std::map<std::tuple<FontFace, int, int>, _TTF_Font*> _fonts;     // null entries remember failures
 };
 
 }  // namespace engine::render

@@ -30,7 +30,8 @@ public:
 
     virtual void BeginFrame(Color clearColor) = 0;
     // Triangles by index triples; without a texture they are filled with the vertex colours.
-    virtual void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    virtual void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                              std::span<const int> indices) = 0;
     virtual void Present() = 0;
     // Writes what was drawn since BeginFrame as a PNG; false (and a log line) when it cannot.
     virtual bool SaveScreenshot(const std::string& path) = 0;

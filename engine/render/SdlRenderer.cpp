@@ -12,7 +12,9 @@
 namespace engine::render {
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 }  // namespace
 
@@ -51,7 +53,8 @@ Result<std::unique_ptr<SdlRenderer>> SdlRenderer::CreateWindowed(const std::stri
 Result<std::unique_ptr<SdlRenderer>> SdlRenderer::CreateOffscreen(int width, int height) {
     using R = Result<std::unique_ptr<SdlRenderer>>;
     auto self = std::make_unique<SdlRenderer>(CreateKey{});
-    self->_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    self->_surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
     if (self->_surface == nullptr) {
         return R::Failure(fmt::format("cannot make a {}x{} offscreen image: {}", width, height, SDL_GetError()));
     }
@@ -151,7 +154,9 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     return saved;
 }
 
-uint32_t SdlRenderer::GetWindowId() const { return _window != nullptr ? SDL_GetWindowID(_window) : 0; }
+uint32_t SdlRenderer::GetWindowId() const {
+    return _window != nullptr ? SDL_GetWindowID(_window) : 0;
+}
 
 Vec2 SdlRenderer::GetPixelsPerPoint() const {
     if (_window == nullptr) {
@@ -177,7 +182,8 @@ SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
         upload.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            texture.GetWidth(), texture.GetHeight());
         if (upload.texture == nullptr) {
-            Log::Error("Renderer: cannot upload a {}x{} texture: {}", texture.GetWidth(), texture.GetHeight(), SDL_GetError());
+            Log::Error("Renderer: cannot upload a {}x{} texture: {}", texture.GetWidth(), texture.GetHeight(),
+                       SDL_GetError());
             _uploads.erase(texture.GetId());
             return nullptr;
         }

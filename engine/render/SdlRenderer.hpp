@@ -25,7 +25,7 @@ class SdlRenderer final : public Renderer {
 public:
     explicit SdlRenderer(CreateKey) {}
     [[nodiscard]] static Result<std::unique_ptr<SdlRenderer>> CreateWindowed(const std::string& title, int width,
-                                                                           int height, bool vsync);
+                                                                             int height, bool vsync);
     [[nodiscard]] static Result<std::unique_ptr<SdlRenderer>> CreateOffscreen(int width, int height);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;

@@ -105,8 +105,10 @@ struct Segment {
     UScriptCode script = USCRIPT_COMMON;
     bool breakBefore = false;
     int pixelSize = 0;
-    float width = 0.0f;
-    float trimmedWidth = 0.0f;  // without trailing spaces, which may hang past the line end
+    float width = 0.0f;         // pixels at the drawing scale
+    float breakWidth = 0.0f;    // layout units: lines break by these, so drawing breaks where measuring did
+    float breakTrimmed = 0.0f;  // the same without trailing spaces, which may hang past the line end
+    float trimmedWidth = 0.0f;  // pixels, without trailing spaces
 };
 
 std::string ScriptName(UScriptCode script) {
@@ -199,7 +201,7 @@ ParagraphAnalysis Analyse(std::string_view paragraph, const std::string& languag
 }
 
 std::vector<Segment> SplitSegments(const PlainText& plain, size_t begin, size_t end, const ParagraphAnalysis& a,
-                             float scale) {
+                                   float scale) {
     std::vector<Segment> segments;
     const std::string_view paragraph = std::string_view(plain.text).substr(begin, end - begin);
     UScriptCode script = USCRIPT_COMMON;
@@ -264,7 +266,7 @@ void ReorderForDisplay(std::vector<Segment>& line) {
     }
 }
 
-std::vector<std::vector<Segment>> BreakLines(const std::vector<Segment>& segments, float maxWidthPixels) {
+std::vector<std::vector<Segment>> BreakLines(const std::vector<Segment>& segments, float maxWidth) {
     std::vector<std::vector<Segment>> lines(1);
     float lineWidth = 0.0f;
     for (size_t i = 0; i < segments.size();) {
@@ -274,10 +276,10 @@ std::vector<std::vector<Segment>> BreakLines(const std::vector<Segment>& segment
         }
         float wordWidth = 0.0f;
         for (size_t k = i; k < wordEnd; ++k) {
-            wordWidth += segments[k].width;
+            wordWidth += segments[k].breakWidth;
         }
-        const float visibleWidth = wordWidth - segments[wordEnd - 1].width + segments[wordEnd - 1].trimmedWidth;
-        if (maxWidthPixels > 0.0f && !lines.back().empty() && lineWidth + visibleWidth > maxWidthPixels + 0.5f) {
+        const float visibleWidth = wordWidth - segments[wordEnd - 1].breakWidth + segments[wordEnd - 1].breakTrimmed;
+        if (maxWidth > 0.0f && !lines.back().empty() && lineWidth + visibleWidth > maxWidth + 0.01f) {
             lines.emplace_back();
             lineWidth = 0.0f;
         }
@@ -311,43 +313,49 @@ LineMetrics MeasureLine(const Shaper& shaper, const std::vector<Segment>& line, 
     return m;
 }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
 
-}  // namespace
-
-TextLayout LayoutText(FontLibrary& fonts, const TextRequest& request) {
-    TextLayout layout;
-    const FontFace& face = fonts.FindFace(request.font);
-    if (request.text.empty() || !face.IsValid() || !(request.scale > 0.0f)) {
-        return layout;
+void MeasureSegments(const Shaper& shaper, const PlainText& plain, std::vector<Segment>& segments, float maxWidth,
+                     float scale) {
+    for (Segment& s : segments) {
+        const std::string_view text = std::string_view(plain.text).substr(s.start, s.end - s.start);
+        const size_t last = text.find_last_not_of(" \t");
+        const std::string_view trimmed = last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+        s.width = shaper.Measure(s, text);
+        s.trimmedWidth = trimmed.size() == text.size() ? s.width : shaper.Measure(s, trimmed);
+        if (maxWidth > 0.0f && scale != 1.0f) {
+            // glyph advances round to whole pixels at the drawing size; break by the unscaled measure
+            Segment unscaled = s;
+            unscaled.pixelSize = std::max(1, static_cast<int>(std::lround(s.size)));
+            s.breakWidth = shaper.Measure(unscaled, text);
+            s.breakTrimmed = trimmed.size() == text.size() ? s.breakWidth : shaper.Measure(unscaled, trimmed);
+        } else {
+            s.breakWidth = s.width;
+            s.breakTrimmed = s.trimmedWidth;
+        }
     }
-    const float baseSize = std::clamp(request.fontSize, 1.0f, MAX_FONT_SIZE);
-    const PlainText plain = StripSizeTags(request.text, baseSize, request.richText);
-    const Shaper shaper{fonts, face};
-    const int basePixels = std::max(1, static_cast<int>(std::lround(baseSize * request.scale)));
-    const float maxWidthPixels = request.maxWidth > 0.0f ? request.maxWidth * request.scale : 0.0f;
+}
 
-    struct PlacedLine {
-        std::vector<Segment> segments;
-        float width;
-        LineMetrics metrics;
-    };
+struct PlacedLine {
+    std::vector<Segment> segments;  // display order
+    float width = 0.0f;
+    LineMetrics metrics;
+};
+
+std::vector<PlacedLine> BreakParagraphs(const Shaper& shaper, const PlainText& plain, const TextRequest& request,
+                                        int basePixels) {
+    const float maxWidth = std::max(0.0f, request.maxWidth);
     std::vector<PlacedLine> placed;
     for (size_t begin = 0; begin <= plain.text.size();) {
         const size_t newline = plain.text.find('\n', begin);
         const size_t end = newline == std::string::npos ? plain.text.size() : newline;
         const ParagraphAnalysis analysis =
-            Analyse(std::string_view(plain.text).substr(begin, end - begin), request.font.language, maxWidthPixels > 0.0f);
+            Analyse(std::string_view(plain.text).substr(begin, end - begin), request.font.language, maxWidth > 0.0f);
         std::vector<Segment> segments = SplitSegments(plain, begin, end, analysis, request.scale);
-        for (Segment& s : segments) {
-            const std::string_view text = std::string_view(plain.text).substr(s.start, s.end - s.start);
-            s.width = shaper.Measure(s, text);
-            const size_t last = text.find_last_not_of(" \t");
-            s.trimmedWidth = last == std::string_view::npos ? 0.0f
-                             : last + 1 == text.size()      ? s.width
-                                                            : shaper.Measure(s, text.substr(0, last + 1));
-        }
-        for (std::vector<Segment>& line : BreakLines(segments, maxWidthPixels)) {
+        MeasureSegments(shaper, plain, segments, maxWidth, request.scale);
+        for (std::vector<Segment>& line : BreakLines(segments, maxWidth)) {
             const float hanging = line.empty() ? 0.0f : line.back().width - line.back().trimmedWidth;
             float width = -hanging;
             for (const Segment& s : line) {
@@ -362,7 +370,21 @@ TextLayout LayoutText(FontLibrary& fonts, const TextRequest& request) {
         }
         begin = newline + 1;
     }
+    return placed;
+}
 
+}  // namespace
+
+TextLayout LayoutText(FontLibrary& fonts, const TextRequest& request) {
+    TextLayout layout;
+    const FontFace& face = fonts.FindFace(request.font);
+    if (request.text.empty() || !face.IsValid() || !(request.scale > 0.0f)) {
+        return layout;
+    }
+    const float baseSize = std::clamp(request.fontSize, 1.0f, MAX_FONT_SIZE);
+    const PlainText plain = StripSizeTags(request.text, baseSize, request.richText);
+    const int basePixels = std::max(1, static_cast<int>(std::lround(baseSize * request.scale)));
+    const std::vector<PlacedLine> placed = BreakParagraphs(Shaper{fonts, face}, plain, request, basePixels);
     for (const PlacedLine& line : placed) {
         layout.width = std::max(layout.width, line.width);
     }
@@ -373,19 +395,16 @@ TextLayout LayoutText(FontLibrary& fonts, const TextRequest& request) {
                   : request.align == HorizontalAlign::Center ? slack * 0.5f
                                                              : slack;
         for (const Segment& s : line.segments) {
-            TextRun run;
-            run.text = plain.text.substr(s.start, s.end - s.start);
-            run.face = face;
-            run.pixelSize = s.pixelSize;
-            run.rightToLeft = (s.level & 1) != 0;
-            run.script = ScriptName(s.script);
-            run.x = x;
-            float ascent = line.metrics.ascent;
-            if (TTF_Font* font = fonts.Get(face, s.pixelSize)) {
-                ascent = static_cast<float>(TTF_FontAscent(font));
-            }
-            run.y = top + line.metrics.ascent - ascent;
-            run.width = s.width;
+            TTF_Font* font = fonts.Get(face, s.pixelSize);
+            const float ascent = font != nullptr ? static_cast<float>(TTF_FontAscent(font)) : line.metrics.ascent;
+            TextRun run{plain.text.substr(s.start, s.end - s.start),
+                        face,
+                        s.pixelSize,
+                        (s.level & 1) != 0,
+                        ScriptName(s.script),
+                        x,
+                        top + line.metrics.ascent - ascent,
+                        s.width};
             x += s.width;
             if (!IsBlank(run.text)) {
                 layout.runs.push_back(std::move(run));
@@ -432,7 +451,8 @@ std::shared_ptr<Texture> RasterizeText(FontLibrary& fonts, const TextLayout& lay
             if (ty < 0 || ty >= height) {
                 continue;
             }
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
             for (int x = 0; x < argb->w; ++x) {
                 const int tx = ox + x;
                 if (tx < 0 || tx >= width) {

@@ -34,7 +34,7 @@ struct TextRun {
     bool rightToLeft = false;
     std::string script;  // ISO 15924 code for the shaper ("Arab", "Deva"); empty: left to the shaper
     float x = 0.0f;
-    float y = 0.0f;      // top of the run's glyph box
+    float y = 0.0f;  // top of the run's glyph box
     float width = 0.0f;
 };
 

@@ -15,7 +15,9 @@ uint64_t NextTextureId() {
     return next++;
 }
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 }  // namespace
 
@@ -28,19 +30,22 @@ Texture::Texture(int width, int height)
 Result<std::shared_ptr<Texture>> Texture::LoadFile(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (loaded == nullptr) {
-        return Result<std::shared_ptr<Texture>>::Failure(fmt::format("cannot read image '{}': {}", path, IMG_GetError()));
+        return Result<std::shared_ptr<Texture>>::Failure(
+            fmt::format("cannot read image '{}': {}", path, IMG_GetError()));
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (rgba == nullptr) {
-        return Result<std::shared_ptr<Texture>>::Failure(fmt::format("cannot convert image '{}': {}", path, SDL_GetError()));
+        return Result<std::shared_ptr<Texture>>::Failure(
+            fmt::format("cannot convert image '{}': {}", path, SDL_GetError()));
     }
     auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     const auto* source = static_cast<const uint8_t*>(rgba->pixels);
     const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(texture->_bytes.data() + static_cast<size_t>(y) * rowBytes, source + static_cast<size_t>(y) * rgba->pitch, rowBytes);
+        std::memcpy(texture->_bytes.data() + static_cast<size_t>(y) * rowBytes,
+                    source + static_cast<size_t>(y) * rgba->pitch, rowBytes);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

@@ -23,11 +23,11 @@ public:
 
     int GetWidth() const { return _width; }
     int GetHeight() const { return _height; }
-    Color GetPixel(int x, int y) const;  // outside the image: clear
+    Color GetPixel(int x, int y) const;        // outside the image: clear
     void SetPixel(int x, int y, Color color);  // outside the image: ignored
     const std::vector<uint8_t>& GetBytes() const { return _bytes; }
     std::vector<uint8_t>& GetEditableBytes() { return _bytes; }  // call Apply after editing
-    void Apply() { ++_version; }  // the pixels changed: renderers upload them again
+    void Apply() { ++_version; }                                 // the pixels changed: renderers upload them again
 
     uint64_t GetId() const { return _id; }  // unique for the process, never reused
     uint32_t GetVersion() const { return _version; }

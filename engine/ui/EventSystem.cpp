@@ -22,10 +22,18 @@ bool Contains(const std::vector<Ref<GameObject>>& list, const Ref<GameObject>& o
 void EventSystem::Process(const std::vector<input::PointerEvent>& events) {
     for (const input::PointerEvent& e : events) {
         switch (e.action) {
-            case PointerAction::Press: Press(e.pointerId, e.position); break;
-            case PointerAction::Move: Move(e.pointerId, e.position); break;
-            case PointerAction::Release: Release(e.pointerId, e.position, false); break;
-            case PointerAction::Cancel: Release(e.pointerId, e.position, true); break;
+            case PointerAction::Press:
+                Press(e.pointerId, e.position);
+                break;
+            case PointerAction::Move:
+                Move(e.pointerId, e.position);
+                break;
+            case PointerAction::Release:
+                Release(e.pointerId, e.position, false);
+                break;
+            case PointerAction::Cancel:
+                Release(e.pointerId, e.position, true);
+                break;
         }
     }
 }
@@ -34,7 +42,9 @@ Graphic* EventSystem::RaycastScreen(Vec2 screenPoint) {
     return ui::UiSnapshot::Capture().Raycast(ui::CanvasScaling::ForScreen().ScreenToCanvas(screenPoint));
 }
 
-bool EventSystem::IsScreenPointOverUi(Vec2 screenPoint) { return RaycastScreen(screenPoint) != nullptr; }
+bool EventSystem::IsScreenPointOverUi(Vec2 screenPoint) {
+    return RaycastScreen(screenPoint) != nullptr;
+}
 
 std::vector<Ref<GameObject>> EventSystem::ObjectsUnder(Vec2 screenPoint) {
     const ui::UiSnapshot snapshot = ui::UiSnapshot::Capture();

@@ -26,8 +26,8 @@ public:
 
 private:
     struct Pointer {
-        Ref<GameObject> pressed;                // the object that heard the press
-        std::vector<Ref<GameObject>> hovered;   // objects with targets under the pointer, innermost first
+        Ref<GameObject> pressed;               // the object that heard the press
+        std::vector<Ref<GameObject>> hovered;  // objects with targets under the pointer, innermost first
         Vec2 pressPosition;
     };
 

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Graphic::Graphic() { ui::WidgetRegistry::Add(ui::WidgetRegistry::Get().graphics, this); }
+Graphic::Graphic() {
+    ui::WidgetRegistry::Add(ui::WidgetRegistry::Get().graphics, this);
+}
 
-Graphic::~Graphic() { ui::WidgetRegistry::Remove(ui::WidgetRegistry::Get().graphics, this); }
+Graphic::~Graphic() {
+    ui::WidgetRegistry::Remove(ui::WidgetRegistry::Get().graphics, this);
+}
 
 RectTransform* Graphic::GetRectTransform() const {
     if (!_rectResolved) {

@@ -58,9 +58,15 @@ void Image::Draw(ui::UiPainter& painter) {
         return;
     }
     switch (type) {
-        case Type::Simple: painter.DrawQuad(sprite.GetTexture(), rect, ui::UiPainter::GetSpriteUv(sprite), color); break;
-        case Type::Sliced: DrawSliced(painter, rect); break;
-        case Type::Filled: DrawFilled(painter, rect); break;
+        case Type::Simple:
+            painter.DrawQuad(sprite.GetTexture(), rect, ui::UiPainter::GetSpriteUv(sprite), color);
+            break;
+        case Type::Sliced:
+            DrawSliced(painter, rect);
+            break;
+        case Type::Filled:
+            DrawFilled(painter, rect);
+            break;
     }
 }
 
@@ -74,11 +80,13 @@ void Image::DrawSliced(ui::UiPainter& painter, const Rect& rect) const {
     // Borders keep their size in canvas units; a rectangle smaller than both borders shrinks them alike.
     const float fitX = b.left + b.right > rect.width ? rect.width / (b.left + b.right) : 1.0f;
     const float fitY = b.bottom + b.top > rect.height ? rect.height / (b.bottom + b.top) : 1.0f;
-    const std::array<float, 4> xs{rect.x, rect.x + b.left * fitX, rect.x + rect.width - b.right * fitX, rect.x + rect.width};
-    const std::array<float, 4> ys{rect.y, rect.y + b.bottom * fitY, rect.y + rect.height - b.top * fitY, rect.y + rect.height};
+    const std::array<float, 4> xs{rect.x, rect.x + b.left * fitX, rect.x + rect.width - b.right * fitX,
+                                  rect.x + rect.width};
+    const std::array<float, 4> ys{rect.y, rect.y + b.bottom * fitY, rect.y + rect.height - b.top * fitY,
+                                  rect.y + rect.height};
     const Vec2 size = sprite.GetSize();
-    const std::array<float, 4> us{uv.x, uv.x + b.left / size.x * uv.width, uv.x + uv.width - b.right / size.x * uv.width,
-                                  uv.x + uv.width};
+    const std::array<float, 4> us{uv.x, uv.x + b.left / size.x * uv.width,
+                                  uv.x + uv.width - b.right / size.x * uv.width, uv.x + uv.width};
     const std::array<float, 4> vs{uv.y + uv.height, uv.y + uv.height - b.bottom / size.y * uv.height,
                                   uv.y + b.top / size.y * uv.height, uv.y};
     for (size_t row = 0; row < 3; ++row) {
@@ -123,7 +131,9 @@ void Image::DrawFilled(ui::UiPainter& painter, const Rect& rect) const {
                 partUv.y = uv.y + uv.height - partUv.height;  // the bottom of the picture
             }
             break;
-        case FillMethod::Radial360: DrawRadial(painter, rect, uv); return;
+        case FillMethod::Radial360:
+            DrawRadial(painter, rect, uv);
+            return;
     }
     painter.DrawQuad(sprite.GetTexture(), part, partUv, color);
 }
@@ -141,7 +151,8 @@ void Image::DrawRadial(ui::UiPainter& painter, const Rect& rect, const Rect& uv)
     std::vector<float> steps{0.0f, sweep};
     const float cornerX = rect.width * 0.5f;
     const float cornerY = rect.height * 0.5f;
-    for (const Vec2 corner : {Vec2{cornerX, cornerY}, Vec2{-cornerX, cornerY}, Vec2{-cornerX, -cornerY}, Vec2{cornerX, -cornerY}}) {
+    for (const Vec2 corner :
+         {Vec2{cornerX, cornerY}, Vec2{-cornerX, cornerY}, Vec2{-cornerX, -cornerY}, Vec2{cornerX, -cornerY}}) {
         const float p = progress(std::atan2(corner.y, corner.x) * 180.0f / PI);
         if (p > 0.0f && p < sweep) {
             steps.push_back(p);

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-Selectable::Selectable() { ui::WidgetRegistry::Add(ui::WidgetRegistry::Get().selectables, this); }
+Selectable::Selectable() {
+    ui::WidgetRegistry::Add(ui::WidgetRegistry::Get().selectables, this);
+}
 
-Selectable::~Selectable() { ui::WidgetRegistry::Remove(ui::WidgetRegistry::Get().selectables, this); }
+Selectable::~Selectable() {
+    ui::WidgetRegistry::Remove(ui::WidgetRegistry::Get().selectables, this);
+}
 
 bool Selectable::IsInteractable() const {
     if (!interactable) {

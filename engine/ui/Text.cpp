@@ -12,10 +12,6 @@
 namespace engine {
 namespace {
 
-// Glyphs drawn at a small pixel size run a little wider than measured in canvas units; the drawing wraps
-// with this slack so a rectangle sized to the preferred width does not break its line.
-constexpr float DRAW_WRAP_SLACK = 1.05f;
-
 struct LayoutKey {
     std::string text;
     Font font;
@@ -32,11 +28,14 @@ render::HorizontalAlign HorizontalOf(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperCenter:
         case TextAnchor::MiddleCenter:
-        case TextAnchor::LowerCenter: return render::HorizontalAlign::Center;
+        case TextAnchor::LowerCenter:
+            return render::HorizontalAlign::Center;
         case TextAnchor::UpperRight:
         case TextAnchor::MiddleRight:
-        case TextAnchor::LowerRight: return render::HorizontalAlign::Right;
-        default: return render::HorizontalAlign::Left;
+        case TextAnchor::LowerRight:
+            return render::HorizontalAlign::Right;
+        default:
+            return render::HorizontalAlign::Left;
     }
 }
 
@@ -53,7 +52,7 @@ struct Text::Measure {
 
 struct Text::Drawing {
     LayoutKey key;
-    float width = 0.0f;   // pixels of the text block, without padding
+    float width = 0.0f;  // pixels of the text block, without padding
     float height = 0.0f;
     std::shared_ptr<Texture> fill;
     std::shared_ptr<Texture> outline;
@@ -62,9 +61,13 @@ struct Text::Drawing {
 Text::Text() = default;
 Text::~Text() = default;
 
-float Text::GetPreferredWidth() { return MeasureFor(false); }
+float Text::GetPreferredWidth() {
+    return MeasureFor(false);
+}
 
-float Text::GetPreferredHeight() { return MeasureFor(true); }
+float Text::GetPreferredHeight() {
+    return MeasureFor(true);
+}
 
 float Text::MeasureFor(bool wrapped) {
     render::FontLibrary* fonts = render::FontLibrary::TryCurrent();
@@ -103,11 +106,12 @@ void Text::Draw(ui::UiPainter& painter) {
     const float scale = painter.GetPixelsPerUnit();
     const float glyphScale = scale * lossy.y;
     const TextEffect effects = effect | font.effect;
-    const int outlinePixels =
-        HasEffect(effects, TextEffect::Outline) ? std::max(1, static_cast<int>(std::lround(outlineWidth * glyphScale))) : 0;
+    const int outlinePixels = HasEffect(effects, TextEffect::Outline)
+                                  ? std::max(1, static_cast<int>(std::lround(outlineWidth * glyphScale)))
+                                  : 0;
     LayoutKey key{text, font, fontSize, richText, 0.0f, glyphScale, HorizontalOf(alignment), outlinePixels};
     if (wordWrap && rect.width > 0.0f) {
-        key.maxWidth = rect.width / lossy.x * DRAW_WRAP_SLACK;
+        key.maxWidth = rect.width / lossy.x;
     }
     if (!_drawing || !(_drawing->key == key)) {
         render::TextRequest request;
@@ -149,8 +153,10 @@ void Text::Draw(ui::UiPainter& painter) {
     const Rect wholeUv{0.0f, 0.0f, 1.0f, 1.0f};
     const Texture* body = _drawing->outline ? _drawing->outline.get() : _drawing->fill.get();
     if (HasEffect(effects, TextEffect::Shadow)) {
-        const Rect shadowQuad{quad.x + shadowOffset.x * lossy.x, quad.y + shadowOffset.y * lossy.y, quad.width, quad.height};
-        painter.DrawQuad(body, shadowQuad, wholeUv, {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * color.a});
+        const Rect shadowQuad{quad.x + shadowOffset.x * lossy.x, quad.y + shadowOffset.y * lossy.y, quad.width,
+                              quad.height};
+        painter.DrawQuad(body, shadowQuad, wholeUv,
+                         {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * color.a});
     }
     if (_drawing->outline) {
         painter.DrawQuad(_drawing->outline.get(), quad, wholeUv,

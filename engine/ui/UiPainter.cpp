@@ -11,11 +11,14 @@
 namespace engine::ui {
 namespace {
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
-UiPainter::UiPainter(render::Renderer& renderer, const CanvasScaling& scaling) : _renderer(renderer), _scaling(scaling) {}
+UiPainter::UiPainter(render::Renderer& renderer, const CanvasScaling& scaling)
+    : _renderer(renderer), _scaling(scaling) {}
 
 void UiPainter::DrawSnapshot(const UiSnapshot& snapshot) {
     for (const ui::DrawItem& item : snapshot.GetItems()) {

@@ -14,7 +14,9 @@
 namespace engine::ui {
 namespace {
 
-bool IsLive(const Behaviour& b) { return b.GetGameObject().IsInScene() && b.IsActiveAndEnabled(); }
+bool IsLive(const Behaviour& b) {
+    return b.GetGameObject().IsInScene() && b.IsActiveAndEnabled();
+}
 
 std::vector<size_t> ScenePath(const GameObject& object) {
     std::vector<size_t> path;

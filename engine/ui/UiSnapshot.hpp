@@ -18,8 +18,8 @@ namespace engine::ui {
 // A graphic as this frame draws it.
 struct DrawItem {
     Graphic* graphic = nullptr;
-    float alpha = 1.0f;           // the canvas groups' alpha above it, multiplied
-    bool blocksRaycasts = true;   // every canvas group above it lets the pointer hit it
+    float alpha = 1.0f;          // the canvas groups' alpha above it, multiplied
+    bool blocksRaycasts = true;  // every canvas group above it lets the pointer hit it
 };
 
 // The live interface at one moment: every active canvas with its graphics in drawing order (canvases by
@@ -30,9 +30,9 @@ public:
     static UiSnapshot Capture();
 
     const std::vector<DrawItem>& GetItems() const { return _items; }  // back to front
-    Graphic* Raycast(Vec2 canvasPoint) const;                          // the topmost raycast target, or null
+    Graphic* Raycast(Vec2 canvasPoint) const;                         // the topmost raycast target, or null
     const std::vector<PointerTarget*>* FindTargets(const GameObject& object) const;  // active and enabled ones
-    Color GetTint(const Graphic& graphic) const;                       // the pressed look of a control
+    Color GetTint(const Graphic& graphic) const;                                     // the pressed look of a control
 
 private:
     struct ObjectWidgets {

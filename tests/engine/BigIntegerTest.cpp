@@ -214,7 +214,7 @@ TEST(BigInteger, CopiesAreIndependentAndMovesLeaveZero) {
     EXPECT_EQ(original.ToString(), HUGE_80);
 
     BigInteger moved = std::move(copy);
-    EXPECT_TRUE(copy.IsZero());  // NOLINT: the moved-from value is specified as 0
+    EXPECT_TRUE(copy.IsZero());  // NOLINT: a moved-from value reads 0 by design
     copy += 5;
     EXPECT_EQ(copy, 5);
 

@@ -57,13 +57,15 @@ struct UiFixture : ::testing::Test {
     static engine::GameObject* AddRect(engine::GameObject& parent, std::string name, Rect canvasRect) {
         engine::GameObject* object = parent.CreateChild(std::move(name), true);
         object->GetRectTransform()->SetAnchored({0.0f, 0.0f}, {canvasRect.width, canvasRect.height},
-                                                 canvasRect.Center());
+                                                canvasRect.Center());
         return object;
     }
     static engine::Image* AddImage(engine::GameObject& parent, std::string name, Rect canvasRect) {
         return AddRect(parent, std::move(name), canvasRect)->AddComponent<engine::Image>();
     }
-    static Vec2 ToScreen(Vec2 canvasPoint) { return engine::ui::CanvasScaling::ForScreen().CanvasToScreen(canvasPoint); }
+    static Vec2 ToScreen(Vec2 canvasPoint) {
+        return engine::ui::CanvasScaling::ForScreen().CanvasToScreen(canvasPoint);
+    }
     void Tap(Vec2 pressAt, Vec2 releaseAt) {
         Input::InjectPointer(PointerAction::Press, ToScreen(pressAt));
         Step();
@@ -73,7 +75,9 @@ struct UiFixture : ::testing::Test {
     }
 };
 
-std::string NameOf(const engine::Graphic* g) { return g != nullptr ? g->GetGameObject().GetName() : "none"; }
+std::string NameOf(const engine::Graphic* g) {
+    return g != nullptr ? g->GetGameObject().GetName() : "none";
+}
 
 TEST_F(UiFixture, RaycastPicksTheTopmostTarget) {
     engine::GameObject* above = NewCanvas(5);  // first in the scene, but sorted above the other canvas
@@ -242,10 +246,8 @@ TEST_F(UiFixture, EventTriggerHearsPointerEventsInOrder) {
             {engine::EventTriggerType::PointerClick, "click"},
         };
         for (const auto& [type, word] : kinds) {
-            trigger->AddEntry(type).callback.Add(
-                engine::MakeHandler<const engine::PointerEventData&>([&heard, w = std::string(word)](const auto&) {
-                    heard.push_back(w);
-                }));
+            trigger->AddEntry(type).callback.Add(engine::MakeHandler<const engine::PointerEventData&>(
+                [&heard, w = std::string(word)](const auto&) { heard.push_back(w); }));
         }
         Tap(on, c.releaseAt);
         EXPECT_EQ(heard, c.heard);

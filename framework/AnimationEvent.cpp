@@ -1,0 +1,3 @@
+#include "framework/AnimationEvent.hpp"
+
+void AnimationEvent::TriggerFunction() { intEvent.Invoke(value); }

@@ -1,0 +1,17 @@
+#include "framework/Sbillboard.hpp"
+
+#include "engine/Log.hpp"
+
+void Sbillboard::Start() {
+    _targetCam = customCam;
+    if (!_targetCam) {
+        engine::Log::Warning("Sbillboard '{}': no camera to face; it keeps its rotation", GetName());
+    }
+}
+
+void Sbillboard::LookAtCam() {
+    if (!_targetCam) {
+        return;
+    }
+    GetTransform().SetRotation(engine::Quat::LookRotation(_targetCam->Forward(), _targetCam->Up()));
+}
