@@ -1,3 +1,5 @@
 #include "framework/AnimationEvent.hpp"
 
-void AnimationEvent::TriggerFunction() { intEvent.Invoke(value); }
+void AnimationEvent::TriggerFunction() {
+    intEvent.Invoke(value);
+}

@@ -34,8 +34,9 @@ void BqButton::SetActive(bool mode) {
 
 void BqButton::SetEvent(engine::EventTrigger& eventTrigger, engine::EventTriggerType triggerType,
                         std::function<void()> action) {
-    eventTrigger.AddEntry(triggerType).callback.Add(engine::MakeHandler<const engine::PointerEventData&>(
-        [action = std::move(action)](const engine::PointerEventData&) { action(); }));
+    eventTrigger.AddEntry(triggerType)
+        .callback.Add(engine::MakeHandler<const engine::PointerEventData&>(
+            [action = std::move(action)](const engine::PointerEventData&) { action(); }));
 }
 
 void BqButton::PointerDown() {

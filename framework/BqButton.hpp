@@ -45,7 +45,7 @@ private:
 
     bool _inCenter = false;
     bool _holding = false;
-    bool _uniqueHolding = false;  // the long press of this press is still to come
+    bool _uniqueHolding = false;      // the long press of this press is still to come
     float _launchedHoldTimer = 0.0f;  // seconds, up to LAUNCH_HOLD_TIME
     float _holdTimer = 0.0f;          // seconds of hold after the launch time before the hold fires
     float _timer = 0.0f;              // seconds held after the launch time

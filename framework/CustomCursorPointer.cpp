@@ -30,7 +30,9 @@ std::shared_ptr<engine::Texture> CopyRegion(const engine::Sprite& sprite) {
 
 }  // namespace
 
-size_t CustomCursorPointer::GetShownHand() const { return engine::Input::GetMouseButton(0) ? PRESSED : RELEASED; }
+size_t CustomCursorPointer::GetShownHand() const {
+    return engine::Input::GetMouseButton(0) ? PRESSED : RELEASED;
+}
 
 engine::Rect CustomCursorPointer::GetHandRect() const {
     const engine::Vec2 pointer = engine::Input::GetMousePosition();

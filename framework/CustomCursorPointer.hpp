@@ -19,8 +19,8 @@ public:
     size_t GetShownHand() const;
     engine::Rect GetHandRect() const;
 
-    std::array<engine::Sprite, 2> sprites;  // by PRESSED and RELEASED
-    float handSize = 96.0f;                 // side of the drawn square, screen pixels
+    std::array<engine::Sprite, 2> sprites;                     // by PRESSED and RELEASED
+    float handSize = 96.0f;                                    // side of the drawn square, screen pixels
     std::array<std::shared_ptr<engine::Texture>, 2> textures;  // copies of the sprites' pixels
 
 protected:

@@ -15,7 +15,8 @@ void DeactivateLayoutAfterSetup::Launch() {
 void DeactivateLayoutAfterSetup::Deactivate() {
     System* owner = system();
     if (owner == nullptr) {
-        engine::Log::Warning("DeactivateLayoutAfterSetup: no System to run the layout pass on; the layout stays as built");
+        engine::Log::Warning(
+            "DeactivateLayoutAfterSetup: no System to run the layout pass on; the layout stays as built");
         return;
     }
     owner->StartRoutine(RefreshOnceActive(engine::Ref<DeactivateLayoutAfterSetup>(this)));

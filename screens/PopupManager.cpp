@@ -6,7 +6,9 @@
 #include "engine/Log.hpp"
 #include "framework/PopupUnlocked.hpp"
 
-void PopupManager::OnCreate() { popupManager(this); }
+void PopupManager::OnCreate() {
+    popupManager(this);
+}
 
 void PopupManager::LaunchPopup(const std::string& message, engine::Color textColor, const std::string& sprite) {
     (void)textColor;

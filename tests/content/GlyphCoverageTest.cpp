@@ -1,26 +1,32 @@
-// Every text a language can show is drawn by the font the game gives that language: a code point the font
-// lacks would show as an empty box or a gap. Checks the translation table, the girls file and the chat files
-// of each language against the faces the font library finds for the language's font bloc.
+// Every text a language can show is drawn by a font that has its glyphs: a code point missing from the face
+// that draws it shows as an empty box or a gap. Checks the translation table, the girls file and the chat
+// files of each language against the font bloc the game gives the language, and checks that the scripts that
+// need shaping (Arabic, Devanagari, Thai) are shaped and Arabic runs right to left.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/render/FontLibrary.hpp"
+#include "engine/render/TextLayout.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/text/CaseMap.hpp"
 #include "framework/MenuLanguage.hpp"
 #include "scene/Fonts.hpp"
@@ -33,9 +39,9 @@ using nlohmann::json;
 constexpr int PROBE_PIXEL_SIZE = 32;  // coverage does not depend on the size; one size keeps one open font
 constexpr size_t PLACES_SHOWN = 3;    // places named per missing character, so a message stays readable
 
-// Texts the code composes around amounts and levels in every language: digits, "$", "+", "x", "%" and the
-// unit suffixes of big numbers ("1.9k", "12aa"), in either case.
-constexpr std::string_view COMPOSED_TEXT = "0123456789.,$+-x%/:!? kMBTabcdefghijklmnopqrstu";
+// What the code puts on screen in every language besides the content: amounts with their "$" and unit
+// suffixes ("$1.9k", "12aa"), as the number formatting writes them.
+constexpr std::string_view COMPOSED_AMOUNTS = "$0123456789.kMBTabcdefghijklmnopqrstu";
 
 fs::path ContentRoot() { return fs::path(HEARTLAPS_CONTENT_DIR); }
 
@@ -55,7 +61,7 @@ std::optional<json> ReadJson(const fs::path& path) {
     return parsed;
 }
 
-// The text as drawn: the rich-text size tags are markup, every other character is shown.
+// The rich-text size tags are markup; every other character is drawn.
 std::string WithoutSizeTags(std::string_view text) {
     std::string plain;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -78,67 +84,71 @@ bool NeedsGlyph(UChar32 c) {
            !u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
+// The code points of a text that need a glyph, in order; broken bytes draw as the replacement character.
+std::vector<char32_t> DrawnCodePoints(std::string_view text) {
+    std::vector<char32_t> points;
+    for (int32_t i = 0; i < static_cast<int32_t>(text.size());) {
+        UChar32 c = 0;
+        U8_NEXT(text.data(), i, static_cast<int32_t>(text.size()), c);
+        if (c < 0) {
+            c = 0xFFFD;
+        }
+        if (NeedsGlyph(c)) {
+            points.push_back(static_cast<char32_t>(c));
+        }
+    }
+    return points;
+}
+
 std::string Utf8Of(char32_t c) {
-    std::string out;
     char bytes[U8_MAX_LENGTH];
     int32_t length = 0;
     UBool error = false;
     U8_APPEND(bytes, length, U8_MAX_LENGTH, static_cast<UChar32>(c), error);
-    if (!error) {
-        out.assign(bytes, static_cast<size_t>(length));
-    }
-    return out;
+    return error ? std::string() : std::string(bytes, static_cast<size_t>(length));
 }
 
 struct Place {
     std::string file;
     std::string key;
+    bool operator==(const Place&) const = default;
 };
 
-// The code points one language shows, each with the first few places it appears in.
+void AddPlace(std::vector<Place>& places, const Place& place) {
+    if (places.size() < PLACES_SHOWN && std::find(places.begin(), places.end(), place) == places.end()) {
+        places.push_back(place);
+    }
+}
+
+// Each distinct text one language shows, with the first few places it comes from.
 class LanguageTexts {
 public:
     explicit LanguageTexts(std::string code) : _code(std::move(code)) {}
 
-    // Both the text as written (names and chat lines) and the capitals the translation lookup gives.
-    void Add(const std::string& file, const std::string& key, std::string_view text) {
+    // Translations show in capitals; names and chat lines may show as written, so both forms are drawn.
+    void AddContent(const std::string& file, const std::string& key, std::string_view text) {
         const std::string plain = WithoutSizeTags(text);
-        AddCodePoints(file, key, plain);
-        AddCodePoints(file, key, engine::text::ToUpper(plain, _code));
+        AddAsShown(file, key, plain);
+        AddAsShown(file, key, engine::text::ToUpper(plain, _code));
+    }
+    void AddAsShown(const std::string& file, const std::string& key, const std::string& shown) {
+        AddPlace(_texts[shown], {file, key});
+        ++_count;
     }
 
-    const std::map<char32_t, std::vector<Place>>& GetUses() const { return _uses; }
-    size_t GetTextCount() const { return _texts; }
+    const std::map<std::string, std::vector<Place>>& GetTexts() const { return _texts; }
+    size_t GetCount() const { return _count; }
 
 private:
-    void AddCodePoints(const std::string& file, const std::string& key, std::string_view text) {
-        ++_texts;
-        for (int32_t i = 0; i < static_cast<int32_t>(text.size());) {
-            UChar32 c = 0;
-            U8_NEXT(text.data(), i, static_cast<int32_t>(text.size()), c);
-            if (c < 0) {
-                c = 0xFFFD;  // broken bytes draw as the replacement character
-            }
-            if (!NeedsGlyph(c)) {
-                continue;
-            }
-            std::vector<Place>& places = _uses[static_cast<char32_t>(c)];
-            if (places.size() < PLACES_SHOWN &&
-                (places.empty() || places.back().file != file || places.back().key != key)) {
-                places.push_back({file, key});
-            }
-        }
-    }
-
     std::string _code;
-    std::map<char32_t, std::vector<Place>> _uses;
-    size_t _texts = 0;
+    std::map<std::string, std::vector<Place>> _texts;
+    size_t _count = 0;
 };
 
 // Every string of a JSON document, named by its path inside the document ("girls[3].description").
 void AddStrings(LanguageTexts& texts, const std::string& file, const json& node, const std::string& path) {
     if (node.is_string()) {
-        texts.Add(file, path, node.get_ref<const std::string&>());
+        texts.AddContent(file, path, node.get_ref<const std::string&>());
     } else if (node.is_array()) {
         for (size_t i = 0; i < node.size(); ++i) {
             AddStrings(texts, file, node[i], fmt::format("{}[{}]", path, i));
@@ -150,9 +160,8 @@ void AddStrings(LanguageTexts& texts, const std::string& file, const json& node,
     }
 }
 
-// The translation table's texts at the language's index, by key; other checks own the table's shape.
+// The translation table's texts at the language's index, by key; the content checks own the table's shape.
 void AddLanguageFile(LanguageTexts& texts, const json& languageFile, size_t index) {
-    const std::string file = "JSON_TEXTS/LanguageFile.json";
     if (!languageFile.is_object() || !languageFile.contains("items") || !languageFile["items"].is_array()) {
         return;
     }
@@ -162,7 +171,8 @@ void AddLanguageFile(LanguageTexts& texts, const json& languageFile, size_t inde
             continue;
         }
         const std::string key = entry.contains("key") && entry["key"].is_string() ? entry["key"].get<std::string>() : "?";
-        texts.Add(file, fmt::format("\"{}\"", key), entry["value"][index].get_ref<const std::string&>());
+        texts.AddContent("JSON_TEXTS/LanguageFile.json", fmt::format("\"{}\"", key),
+                         entry["value"][index].get_ref<const std::string&>());
     }
 }
 
@@ -179,12 +189,12 @@ LanguageTexts CollectTexts(const json& languageFile, size_t index) {
     const std::string code = MenuLanguage::LANGUAGE_CODES[index];
     LanguageTexts texts(code);
     AddLanguageFile(texts, languageFile, index);
-    texts.Add("(composed by the code)", "amounts", COMPOSED_TEXT);
+    texts.AddAsShown("(composed by the code)", "amounts", std::string(COMPOSED_AMOUNTS));
     AddJsonFile(texts, ContentRoot() / "JSON_TEXTS" / ("Girls_" + code + ".json"));
-    const fs::path chats = ContentRoot() / "JSON_TEXTS" / "Conversations" / code;
     std::error_code error;
-    std::set<fs::path> chatFiles;  // sorted, so messages come in the same order on every machine
-    for (const fs::directory_entry& entry : fs::directory_iterator(chats, error)) {
+    std::set<fs::path> chatFiles;  // sorted, so messages list places in the same order on every machine
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(ContentRoot() / "JSON_TEXTS" / "Conversations" / code, error)) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with("Chat_") && name.ends_with(".json")) {
             chatFiles.insert(entry.path());
@@ -196,7 +206,7 @@ LanguageTexts CollectTexts(const json& languageFile, size_t index) {
     return texts;
 }
 
-// The font SetFont gives a text of this type in this language: the language's bloc, else the first bloc.
+// The font the game gives a text of this type in this language: the language's bloc, else the first bloc.
 const engine::Font* FontFor(const std::vector<FontBloc>& blocs, int32_t index, FontType type) {
     const FontBloc* bloc = blocs.empty() ? nullptr : &blocs.front();
     for (const FontBloc& candidate : blocs) {
@@ -212,7 +222,7 @@ const engine::Font* FontFor(const std::vector<FontBloc>& blocs, int32_t index, F
     return position < bloc->fonts.size() ? &bloc->fonts[position] : &bloc->fonts.front();
 }
 
-// Which code points each face provides, asked once per face and code point.
+// Which code points each face provides, asked of SDL2_ttf once per face and code point.
 class Coverage {
 public:
     explicit Coverage(engine::render::FontLibrary& fonts) : _fonts(fonts) {}
@@ -227,21 +237,59 @@ public:
         known.emplace(c, provided);
         return provided;
     }
+    bool ProvidesAll(const engine::render::FontFace& face, std::string_view text) {
+        const std::vector<char32_t> points = DrawnCodePoints(text);
+        return std::all_of(points.begin(), points.end(), [&](char32_t c) { return Provides(face, c); });
+    }
 
 private:
     engine::render::FontLibrary& _fonts;
     std::map<engine::render::FontFace, std::map<char32_t, bool>> _known;
 };
 
-std::string DescribeMissing(char32_t c, const std::vector<Place>& places) {
-    std::string line = fmt::format("  U+{:04X} '{}' in", static_cast<uint32_t>(c), Utf8Of(c));
-    for (const Place& place : places) {
-        line += fmt::format(" {} {};", place.file, place.key);
+using MissingGlyphs = std::map<char32_t, std::vector<Place>>;
+
+// A text the font's own face covers is drawn by it; any other goes through the engine's layout, so a face
+// the layout picks for part of the text is the face checked for that part.
+MissingGlyphs FindMissing(engine::render::FontLibrary& fonts, Coverage& coverage, const engine::Font& font,
+                          const LanguageTexts& texts) {
+    MissingGlyphs missing;
+    const engine::render::FontFace& face = fonts.FindFace(font);
+    for (const auto& [text, places] : texts.GetTexts()) {
+        if (coverage.ProvidesAll(face, text)) {
+            continue;
+        }
+        engine::render::TextRequest request;
+        request.text = text;
+        request.font = font;
+        request.fontSize = static_cast<float>(PROBE_PIXEL_SIZE);
+        request.richText = false;  // the tags are gone already; what is left is drawn as written
+        for (const engine::render::TextRun& run : engine::render::LayoutText(fonts, request).runs) {
+            for (const char32_t c : DrawnCodePoints(run.text)) {
+                if (!coverage.Provides(run.face, c)) {
+                    for (const Place& place : places) {
+                        AddPlace(missing[c], place);
+                    }
+                }
+            }
+        }
     }
-    return line;
+    return missing;
 }
 
-TEST(GlyphCoverage, EveryTextOfEveryLanguageIsDrawnByItsFont) {
+std::string Describe(const MissingGlyphs& missing) {
+    std::string lines;
+    for (const auto& [c, places] : missing) {
+        lines += fmt::format("  U+{:04X} '{}' in", static_cast<uint32_t>(c), Utf8Of(c));
+        for (const Place& place : places) {
+            lines += fmt::format(" {} {};", place.file, place.key);
+        }
+        lines += "\n";
+    }
+    return lines;
+}
+
+TEST(GlyphCoverage, EveryTextOfEveryLanguageIsDrawnByAFaceThatHasItsGlyphs) {
     const std::optional<json> languageFile = ReadJson(ContentRoot() / "JSON_TEXTS" / "LanguageFile.json");
     ASSERT_TRUE(languageFile.has_value()) << "JSON_TEXTS/LanguageFile.json cannot be read as JSON";
     const std::vector<FontBloc> blocs = scene::BuildFontBlocs();
@@ -253,28 +301,125 @@ TEST(GlyphCoverage, EveryTextOfEveryLanguageIsDrawnByItsFont) {
         const std::string code = MenuLanguage::LANGUAGE_CODES[index];
         SCOPED_TRACE(code);
         const LanguageTexts texts = CollectTexts(*languageFile, index);
-        EXPECT_GT(texts.GetTextCount(), 1u) << "no text found for " << code;
+        EXPECT_GT(texts.GetCount(), 1u) << "no content text found for " << code;
+        std::set<std::pair<std::string, std::string>> checked;  // the outline and shadow fonts share a face
         for (const FontType type : {FontType::NORMAL, FontType::OUTLINE, FontType::SHADOW}) {
             const engine::Font* font = FontFor(blocs, static_cast<int32_t>(index), type);
             ASSERT_NE(font, nullptr) << "no font for " << code;
+            if (!checked.emplace(font->family, font->language).second) {
+                continue;
+            }
             const engine::render::FontFace& face = fonts.FindFace(*font);
             ASSERT_TRUE(face.IsValid()) << "no font on this machine for '" << font->family << "' in '" << font->language
                                         << "' (the Noto fonts come with fonts-noto-core and fonts-noto-cjk)";
             ASSERT_NE(fonts.Get(face, PROBE_PIXEL_SIZE), nullptr) << face.file << " cannot be opened";
-            std::string missing;
-            size_t missingCount = 0;
-            for (const auto& [c, places] : texts.GetUses()) {
-                if (!coverage.Provides(face, c)) {
-                    ++missingCount;
-                    missing += DescribeMissing(c, places) + "\n";
-                }
-            }
-            EXPECT_EQ(missingCount, 0u) << fmt::format(
-                "{} (font type {}): '{}' for '{}' is {} #{}, which lacks {} of the {} characters its texts use:\n{}", code,
-                static_cast<int>(type), font->family, font->language, fs::path(face.file).filename().string(), face.index,
-                missingCount, texts.GetUses().size(), missing);
+            const MissingGlyphs missing = FindMissing(fonts, coverage, *font, texts);
+            EXPECT_TRUE(missing.empty()) << fmt::format(
+                "{}: '{}' for '{}' ({} #{}, font type {}) leaves {} characters without a glyph:\n{}", code,
+                font->family, font->language, fs::path(face.file).filename().string(), face.index,
+                static_cast<int>(type), missing.size(), Describe(missing));
         }
     }
+}
+
+// ---- shaping -------------------------------------------------------------------------------------------
+
+constexpr float SHAPING_FONT_SIZE = 64.0f;
+
+struct InkBox {
+    int left = 0;
+    int right = -1;
+    int top = 0;
+    int bottom = -1;
+    int Width() const { return right - left + 1; }
+};
+
+// Where the engine's own drawing of the text leaves ink, in pixels of its texture.
+InkBox InkOf(engine::render::FontLibrary& fonts, const engine::Font& font, std::string_view text) {
+    engine::render::TextRequest request;
+    request.text = text;
+    request.font = font;
+    request.fontSize = SHAPING_FONT_SIZE;
+    const std::shared_ptr<engine::Texture> drawn =
+        engine::render::RasterizeText(fonts, engine::render::LayoutText(fonts, request), 0, 0);
+    InkBox box;
+    if (!drawn) {
+        return box;
+    }
+    box.left = drawn->GetWidth();
+    box.top = drawn->GetHeight();
+    const std::vector<uint8_t>& bytes = drawn->GetBytes();
+    for (int y = 0; y < drawn->GetHeight(); ++y) {
+        for (int x = 0; x < drawn->GetWidth(); ++x) {
+            if (bytes[(static_cast<size_t>(y) * drawn->GetWidth() + x) * 4 + 3] >= 128) {
+                box = {std::min(box.left, x), std::max(box.right, x), std::min(box.top, y), std::max(box.bottom, y)};
+            }
+        }
+    }
+    return box;
+}
+
+engine::render::TextLayout LayoutOf(engine::render::FontLibrary& fonts, const engine::Font& font, std::string_view text) {
+    engine::render::TextRequest request;
+    request.text = text;
+    request.font = font;
+    request.fontSize = SHAPING_FONT_SIZE;
+    return engine::render::LayoutText(fonts, request);
+}
+
+engine::Font NormalFontOf(std::string_view code) {
+    const std::vector<FontBloc> blocs = scene::BuildFontBlocs();
+    for (size_t index = 0; index < MenuLanguage::LANGUAGE_CODES.size(); ++index) {
+        if (MenuLanguage::LANGUAGE_CODES[index] == code) {
+            const engine::Font* font = FontFor(blocs, static_cast<int32_t>(index), FontType::NORMAL);
+            return font != nullptr ? *font : engine::Font{};
+        }
+    }
+    return {};
+}
+
+TEST(GlyphCoverage, ShapedScriptsAreShapedAndArabicRunsRightToLeft) {
+    engine::render::FontLibrary fonts;
+    const engine::Font arabic = NormalFontOf("ar");
+    const engine::Font hindi = NormalFontOf("hi");
+    const engine::Font thai = NormalFontOf("th");
+    ASSERT_TRUE(fonts.FindFace(arabic).IsValid() && fonts.FindFace(hindi).IsValid() && fonts.FindFace(thai).IsValid());
+    ASSERT_NE(fonts.Get(fonts.FindFace(arabic), PROBE_PIXEL_SIZE), nullptr);
+    ASSERT_TRUE(fonts.HasShaping()) << "SDL2_ttf without HarfBuzz draws these scripts as loose letters";
+
+    struct Case {
+        const engine::Font* font;
+        const char* text;
+        const char* script;
+        bool rightToLeft;
+    };
+    for (const Case c : {Case{&arabic, "اختر لغتك", "Arab", true}, Case{&hindi, "अपनी भाषा चुनें", "Deva", false},
+                         Case{&thai, "เลือกภาษา", "Thai", false}}) {
+        SCOPED_TRACE(c.text);
+        const engine::render::TextLayout layout = LayoutOf(fonts, *c.font, c.text);
+        ASSERT_FALSE(layout.runs.empty());
+        for (const engine::render::TextRun& run : layout.runs) {
+            EXPECT_EQ(run.script, c.script) << run.text;
+            EXPECT_EQ(run.rightToLeft, c.rightToLeft) << run.text;
+        }
+    }
+
+    // Lam and alef join into one ligature only when shaped as Arabic from right to left.
+    EXPECT_LT(InkOf(fonts, arabic, "لا").Width(),
+              (InkOf(fonts, arabic, "ل").Width() + InkOf(fonts, arabic, "ا").Width()) * 3 / 4);
+    // The number keeps its digits left to right and, in a right-to-left line, stands left of the word before it.
+    const engine::render::TextLayout level = LayoutOf(fonts, arabic, "المستوى 12");
+    const auto word = std::find_if(level.runs.begin(), level.runs.end(),
+                                   [](const engine::render::TextRun& run) { return run.script == "Arab"; });
+    const auto number = std::find_if(level.runs.begin(), level.runs.end(),
+                                     [](const engine::render::TextRun& run) { return run.text == "12"; });
+    ASSERT_TRUE(word != level.runs.end() && number != level.runs.end());
+    EXPECT_LT(number->x, word->x);
+    // Ka, virama and ssa make one conjunct, narrower than the two letters side by side.
+    EXPECT_LT(InkOf(fonts, hindi, "क्ष").Width(),
+              (InkOf(fonts, hindi, "क").Width() + InkOf(fonts, hindi, "ष").Width()) * 3 / 4);
+    // A tone mark over an upper vowel is lifted above it; over a bare consonant it sits low.
+    EXPECT_LT(InkOf(fonts, thai, "กี่").top, InkOf(fonts, thai, "ก่").top - 4);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ struct SmallBehaviours : ::testing::Test {
     static engine::GameObject* AddRect(engine::GameObject& parent, std::string name, Rect canvasRect) {
         engine::GameObject* object = parent.CreateChild(std::move(name), true);
         object->GetRectTransform()->SetAnchored({0.0f, 0.0f}, {canvasRect.width, canvasRect.height},
-                                                 canvasRect.Center());
+                                                canvasRect.Center());
         return object;
     }
     static void Pointer(PointerAction action, Vec2 canvasPoint) {
@@ -87,8 +87,10 @@ struct UnlockPanel {
         auto root = SmallBehaviours::NewCanvas();
         engine::GameObject* object = SmallBehaviours::AddRect(*root, "PopupUnlocked", {0, 0, 1242, 2688});
         panel = object->AddComponent<PopupUnlocked>();
-        panel->tTitle = SmallBehaviours::AddRect(*object, "Title", {100, 2000, 1000, 200})->AddComponent<engine::Text>();
-        panel->tMessage = SmallBehaviours::AddRect(*object, "Message", {100, 1500, 1000, 400})->AddComponent<engine::Text>();
+        panel->tTitle =
+            SmallBehaviours::AddRect(*object, "Title", {100, 2000, 1000, 200})->AddComponent<engine::Text>();
+        panel->tMessage =
+            SmallBehaviours::AddRect(*object, "Message", {100, 1500, 1000, 400})->AddComponent<engine::Text>();
         panel->image = SmallBehaviours::AddRect(*object, "Icon", {500, 1200, 200, 200})->AddComponent<engine::Image>();
         engine::GameObject* close = SmallBehaviours::AddRect(*object, "Close", {520, 850, 200, 100});
         close->AddComponent<engine::Image>();
@@ -279,7 +281,8 @@ TEST_F(SmallBehaviours, CursorCopiesTheSpritesRegionIntoItsOwnTexture) {
     });
     auto object = engine::GameObject::Create("Cursor");
     auto* cursor = object->AddComponent<CustomCursorPointer>();
-    cursor->sprites[CustomCursorPointer::PRESSED] = engine::Sprite(sheet.GetSharedTexture(), Rect{1, 2, 2, 2}, "pressed");
+    cursor->sprites[CustomCursorPointer::PRESSED] =
+        engine::Sprite(sheet.GetSharedTexture(), Rect{1, 2, 2, 2}, "pressed");
     engine->AddRoot(std::move(object));
 
     const engine::Texture* copy = cursor->textures[CustomCursorPointer::PRESSED].get();

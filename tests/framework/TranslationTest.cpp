@@ -5,6 +5,8 @@
 #include "engine/Log.hpp"
 #include "engine/Templates.hpp"
 #include "engine/text/CaseMap.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/AssetsManager.hpp"
 #include "framework/DataManager.hpp"
@@ -96,6 +98,26 @@ TEST(Assets, MissingChatFileIsLoggedAtEveryCall) {
     const std::vector<std::string> lines = engine::Log::StopCapture();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "[AssetsManager] Missing chat file for girl 5 (de)"), 2);
     EXPECT_EQ(BrisqBehaviour::assetsManager()->GetGirlChat(5), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LanguageMenu, TappingAFlagChoosesItsLanguageAndShowsItsFlag) {
+    GameHarness game;
+    game.StepFrames(1);
+    MenuLanguage& menu = *game.GetSystem().menuLanguage;
+    game.Tap(*menu.bOpen);
+    ASSERT_TRUE(menu.GetGameObject().IsActiveInHierarchy());
+    EXPECT_EQ(menu.tTitle->text, "SELECT YOUR LANGUAGE");
+    game.Tap(*menu.bLang[7]);
+    EXPECT_EQ(game.StoredInt("LANGUAGE_INDEX"), 7);
+    EXPECT_NE(menu.tTitle->text, "SELECT YOUR LANGUAGE");
+    EXPECT_TRUE(menu.iFlag->sprite == dynamic_cast<engine::Image*>(menu.bLang[7]->targetGraphic.Get())->sprite);
+    EXPECT_TRUE(menu.GetGameObject().IsActiveInHierarchy());  // the menu stays open until closed
+    game.Tap(*menu.bClose);
+    EXPECT_FALSE(menu.GetGameObject().IsActiveInHierarchy());
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "engine/Log.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/CanvasScaling.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
@@ -26,6 +29,11 @@ void GameHarness::Boot() {
     auto clock = std::make_unique<engine::ManualClock>();
     _clock = clock.get();
     _engine = std::make_unique<engine::Engine>(std::move(clock), _options.seed);
+    engine::Result<std::unique_ptr<engine::Platform>> platform = engine::Platform::Create(*_engine, {});
+    if (!platform) {
+        throw std::runtime_error("GameHarness: no headless platform: " + platform.Error());
+    }
+    _platform = std::move(platform).Value();
     if (_options.seedStore) {
         auto store = engine::PreferenceStore::Open(_folder.Path() + "/" + std::string(engine::PreferenceStore::FILE_NAME));
         _options.seedStore(*store);
@@ -46,9 +54,11 @@ void GameHarness::Boot() {
 void GameHarness::Shutdown() {
     if (_engine) {
         _engine->Quit();
-        _engine.reset();  // the scene goes first: its last hooks may still read the store
+        _engine->DestroyAll();  // the scene goes first: its last hooks may still read the store
     }
     _game.reset();
+    _platform.reset();
+    _engine.reset();
 }
 
 void GameHarness::Restart() {
@@ -66,6 +76,20 @@ void GameHarness::StepFrames(int frames, double deltaSeconds) {
 
 void GameHarness::StepSeconds(double seconds, double deltaSeconds) {
     StepFrames(static_cast<int>(seconds / deltaSeconds + 0.5), deltaSeconds);
+}
+
+bool GameHarness::SaveScreenshot(const std::string& path) { return _platform->SaveScreenshot(path); }
+
+void GameHarness::Tap(const engine::Component& widget) {
+    const engine::RectTransform* rect = widget.GetGameObject().GetRectTransform();
+    if (rect == nullptr) {
+        throw std::logic_error("Tap: '" + widget.GetName() + "' is not an interface object");
+    }
+    const engine::Vec2 point = engine::RectTransformUtility::GetScreenCenter(*rect);
+    engine::Input::InjectPointer(engine::PointerAction::Press, point);
+    StepFrames(1);
+    engine::Input::InjectPointer(engine::PointerAction::Release, point);
+    StepFrames(1);
 }
 
 System& GameHarness::GetSystem() {

@@ -8,6 +8,7 @@
 #include "engine/Clock.hpp"
 #include "engine/Device.hpp"
 #include "engine/Engine.hpp"
+#include "engine/platform/Platform.hpp"
 #include "scene/GameScene.hpp"
 #include "tests/support/TempFolder.hpp"
 
@@ -32,6 +33,8 @@ public:
     void StepFrames(int frames, double deltaSeconds = 1.0 / 60.0);
     void StepSeconds(double seconds, double deltaSeconds = 1.0 / 60.0);
     void Restart();  // quits, then runs the game again on the same data folder
+    // Presses and releases the pointer on the centre of `widget`'s rectangle, a frame each, as a finger would.
+    void Tap(const engine::Component& widget);
 
     engine::Engine& Engine() { return *_engine; }
     engine::ManualClock& Clock() { return *_clock; }
@@ -44,6 +47,7 @@ public:
     std::string StoredString(const std::string& key) const;
     int32_t StoredInt(const std::string& key, int32_t defaultValue = 0) const;
     const std::string& DataFolder() const { return _folder.Path(); }
+    bool SaveScreenshot(const std::string& path);  // the current frame drawn offscreen
 
 private:
     void Boot();
@@ -53,5 +57,6 @@ private:
     TempFolder _folder;
     engine::ManualClock* _clock = nullptr;
     std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<engine::Platform> _platform;  // headless: fonts, layout and hit testing, no window
     std::unique_ptr<scene::Game> _game;
 };
