@@ -18,6 +18,33 @@ void AssetsManager::OnCreate() {
     }
 }
 
+engine::Sprite AssetsManager::GetSprite(std::string_view name) const {
+    for (const SpriteDictionary& entry : sprites) {
+        if (entry.name == name) {
+            return entry.sprite;
+        }
+    }
+    return {};
+}
+
+std::shared_ptr<const engine::Texture> AssetsManager::GetTexture(std::string_view name) const {
+    for (const TextureDictionary& entry : textures) {
+        if (entry.name == name) {
+            return entry.texture;
+        }
+    }
+    return nullptr;
+}
+
+engine::Color AssetsManager::GetColor(std::string_view name) const {
+    for (const ColorDictionary& entry : colors) {
+        if (entry.name == name) {
+            return entry.color;
+        }
+    }
+    return engine::Color::White();
+}
+
 const GirlDictionary* AssetsManager::GetGirl(int32_t index) const {
     for (const GirlDictionary& girl : girls) {
         if (girl.index == index) {

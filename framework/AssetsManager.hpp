@@ -1,17 +1,36 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "dating/GirlChatFile.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Ref.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/Texture.hpp"
 #include "framework/AResourcesManager.hpp"
 #include "framework/BrisqBehaviour.hpp"
 #include "framework/GirlDictionary.hpp"
+
+struct SpriteDictionary {
+    std::string name;
+    engine::Sprite sprite;
+};
+
+struct TextureDictionary {
+    std::string name;
+    std::shared_ptr<const engine::Texture> texture;
+};
+
+struct ColorDictionary {
+    std::string name;
+    engine::Color color;
+};
 
 struct VideoDictionary {
     int32_t index = 0;        // girl
@@ -22,6 +41,11 @@ struct VideoDictionary {
 class AssetsManager : public BrisqBehaviour {
 public:
     int GetExecutionOrder() const override { return -11; }
+
+    // The first entry of that exact name; none when there is no such entry.
+    engine::Sprite GetSprite(std::string_view name) const;
+    std::shared_ptr<const engine::Texture> GetTexture(std::string_view name) const;
+    engine::Color GetColor(std::string_view name) const;  // white for a name not in the table
 
     const GirlDictionary* GetGirl(int32_t index) const;
     void SetGirls(const GirlDatabase& database);
@@ -41,6 +65,9 @@ public:
     void LoadGirlChatIfMissing(int32_t girlIndex);
     const GirlChatFile* GetGirlChat(int32_t girlIndex) const;
 
+    std::vector<TextureDictionary> textures;
+    std::vector<SpriteDictionary> sprites;
+    std::vector<ColorDictionary> colors;
     std::vector<GirlDictionary> girls;
     std::vector<VideoDictionary> videoEntries;
     std::map<std::pair<int32_t, int32_t>, std::string> videoDictionary;

@@ -10,7 +10,6 @@
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
 #include "framework/System.hpp"
-#include "road/CheckpointColors.hpp"
 #include "road/Driver.hpp"
 #include "road/DriverGenerator.hpp"
 #include "road/RoadSpline.hpp"
@@ -251,7 +250,7 @@ void DriverManager::FinishMove(uint64_t token) {
 
 int32_t DriverManager::BoughtLevel() const {
     const int32_t stored = dataManager()->GetInt(DRIVER_LEVEL, 0);
-    if (!CheckpointColors::IsLevel(stored)) {
+    if (!IsHeartLevel(stored)) {
         engine::Log::Warning("DriverManager: \"DRIVER_LEVEL\" holds {}, buying hearts of level {}", stored,
                              std::clamp(stored, 0, MAX_LEVEL - 1));
         return std::clamp(stored, 0, MAX_LEVEL - 1);

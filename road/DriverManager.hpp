@@ -63,6 +63,7 @@ public:
     void SaveDrivers();
     void LoadDrivers();
 
+    static constexpr bool IsHeartLevel(int32_t level) { return level >= 0 && level < MAX_LEVEL; }
     // The rules on plain levels, head first.
     static int32_t FindMergeLevel(std::span<const int32_t> levels);  // lowest level with three, or -1
     static std::vector<size_t> FindMergeIndices(std::span<const int32_t> levels, int32_t level);

@@ -21,10 +21,6 @@ constexpr const char* DRIVER_LEVEL = "DRIVER_LEVEL";
 constexpr const char* MAX_MERGE = "MAX_MERGE";
 constexpr int32_t FIRST_RAISE_HEAD_LEVEL = 3;  // the head level that first raises bought hearts above 0
 
-bool IsHeartLevel(int32_t level) {
-    return level >= 0 && level < DriverManager::MAX_LEVEL;
-}
-
 std::string_view Trim(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) {

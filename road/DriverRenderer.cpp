@@ -15,6 +15,13 @@ void DriverRenderer::OnCreate() {
     }
 }
 
+void DriverRenderer::OnDestroyNotQuitting() {
+    // a model goes only with a map that was not parked; its handler would otherwise stay in the list for good
+    if (system() != nullptr && system()->eventManager) {
+        system()->eventManager->UnsubscribeFromEvent("onQualityChange", engine::Bind<&DriverRenderer::Refresh>(this));
+    }
+}
+
 void DriverRenderer::Init(int32_t level) {
     _level = level;
     InitMaterialByLevel();

@@ -29,6 +29,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroyNotQuitting() override;
 
 private:
     static Quality CurrentQuality();

@@ -3,10 +3,34 @@
 #include "engine/Log.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/System.hpp"
+#include "road/CameraBehaviour.hpp"
+#include "road/CheckpointManager.hpp"
+#include "road/DriverManager.hpp"
 
-void Map::Init() {}
+void Map::Init() {
+    if (driverManager) {
+        driverManager->Init();
+    }
+    if (checkpointManager) {
+        checkpointManager->Init();
+    }
+    // the expand button takes NextMap as its action once it exists on the game screen
+    if (CameraBehaviour* camera = cam()) {
+        camera->mapBounds = cameraBounds;
+    }
+}
 
 void Map::NextMap() {
+    if (CameraBehaviour* camera = cam()) {
+        camera->Pause();
+    }
+    // the spots and hearts are parked for the next map's pools before this copy goes
+    if (checkpointManager) {
+        checkpointManager->Clear();
+    }
+    if (driverManager) {
+        driverManager->Clear();
+    }
     dataManager()->NextMap();
     system()->Reset();
 }

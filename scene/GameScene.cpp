@@ -20,6 +20,8 @@
 #include "scene/Fonts.hpp"
 #include "scene/LanguageMenuBuilder.hpp"
 #include "scene/MapTemplates.hpp"
+#include "scene/RoadTemplates.hpp"
+#include "scene/ScreenBuilder.hpp"
 #include "scene/UiBuild.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "screens/MenuGame.hpp"
@@ -42,6 +44,8 @@ int32_t g_numberMaps = ResourcesManager::DEFAULT_NUMBER_MAPS;
 void RegisterTemplates() {
     engine::Templates::Clear();
     g_numberMaps = RegisterMapTemplates();
+    RegisterInterfaceTemplates();
+    RegisterRoadTemplates();
     if (g_numberMaps < 4) {
         engine::Log::Error("GameScene: {} map templates, the game needs at least 4", g_numberMaps);
     }
@@ -62,10 +66,11 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     engine::GameObject* utilitiesObject = root->CreateChild("Utilities");
     Utilities* utilities = utilitiesObject->AddComponent<Utilities>();
     utilities->translation = utilitiesObject->AddComponent<TranslationUtility>();
-    root->CreateChild("AssetsManager")->AddComponent<AssetsManager>();
+    AssetsManager* assets = root->CreateChild("AssetsManager")->AddComponent<AssetsManager>();
+    AddCommonSprites(*assets);
     ResourcesManager* resources = root->CreateChild("ResourcesManager")->AddComponent<ResourcesManager>();
     resources->numberMaps = g_numberMaps;
-    root->CreateChild("PopupManager")->AddComponent<PopupManager>();
+    PopupManager* popups = root->CreateChild("PopupManager")->AddComponent<PopupManager>();
     root->CreateChild("Camera")->AddComponent<CameraBehaviour>();
     root->CreateChild("Player")->AddComponent<Player>();
 
@@ -83,7 +88,9 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     MenuHome* home = ui::AddStretched(*canvas, "MenuHome")->AddComponent<MenuHome>();
     engine::GameObject* screen = ui::AddStretched(*canvas, "MenuGame");
     MenuGame* game = screen->AddComponent<MenuGame>();
+    BuildGameScreen(*screen, *game);
     system->menuLanguage = BuildLanguageMenu(*canvas, *screen);
+    BuildUnlockPanel(*canvas, *popups);
     system->menuHome = home;
     system->menuGame = game;
     system->menus = {home, game, nullptr, nullptr};

@@ -1,38 +1,109 @@
 #include "scene/MapTemplates.hpp"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Templates.hpp"
+#include "road/CheckpointManager.hpp"
+#include "road/FlirtLimits.hpp"
 #include "road/Map.hpp"
 #include "road/MapData.hpp"
+#include "road/RoadRenderer.hpp"
+#include "road/RoadSpline.hpp"
+#include "scene/RoadTemplates.hpp"
 
 namespace scene {
 namespace {
 
-engine::Vec3 ToVec3(const std::vector<float>& v, engine::Vec3 fallback) {
-    return v.size() == 3 ? engine::Vec3{v[0], v[1], v[2]} : fallback;
+bool IsFinite(const std::vector<float>& values) {
+    for (float v : values) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    return true;
 }
 
+engine::Vec3 ToVec3(const std::vector<float>& v, engine::Vec3 fallback) {
+    return v.size() == 3 && IsFinite(v) ? engine::Vec3{v[0], v[1], v[2]} : fallback;
+}
+
+std::vector<engine::Vec3> RoadPoints(const MapData& data, const std::string& path) {
+    std::vector<engine::Vec3> points;
+    points.reserve(data.road.size());
+    for (const std::vector<float>& point : data.road) {
+        if (point.size() != 3 || !IsFinite(point)) {
+            engine::Log::Error("Map template '{}': a road point is not three numbers; it is left out", path);
+            continue;
+        }
+        points.push_back({point[0], point[1], point[2]});
+    }
+    if (points.size() < 3) {
+        engine::Log::Error("Map template '{}': {} road points, a closed road needs at least 3", path, points.size());
+    }
+    return points;
+}
+
+std::vector<float> SlotPercentages(const MapData& data, const std::string& path) {
+    std::vector<float> slots;
+    slots.reserve(data.percentages.size());
+    for (float percent : data.percentages) {
+        if (!std::isfinite(percent) || percent < 0.0f || percent >= 1.0f) {
+            engine::Log::Error("Map template '{}': slot {} is outside 0..1; it is left out", path, percent);
+            continue;
+        }
+        slots.push_back(percent);
+    }
+    return slots;
+}
+
+// The copy's layout: the road, the heart train, the flirt spots with their parent, the framing data and the
+// world drawing. The boost manager and the buildings' world objects join here with their own parts.
 std::unique_ptr<engine::GameObject> BuildMap(const std::string& path, int32_t slot) {
     auto root = engine::GameObject::Create("Map" + std::to_string(slot));
     Map* map = root->AddComponent<Map>();
+    RoadSpline* road = root->CreateChild("Road")->AddComponent<RoadSpline>();
+    map->road = road;
+    root->AddComponent<RoadRenderer>()->map = map;
+
     std::optional<std::string> text = engine::Resources::LoadText(path);
     engine::Result<MapData> data = text ? engine::JsonUtility::FromJson<MapData>(*text)
                                         : engine::Result<MapData>::Failure("missing");
     if (!data) {
         engine::Log::Error("Map template '{}' is unreadable: {}", path, data.Error());
-        return root;
+    } else {
+        map->data = data.Value();
     }
-    map->data = data.Value();
-    map->percentages = map->data.percentages;
+    const std::vector<engine::Vec3> points = RoadPoints(map->data, path);
+    road->path = engine::spline::SplinePath(points);
+    map->percentages = SlotPercentages(map->data, path);
+    const int32_t limit = FlirtLimits::ForMap(slot);
+    if (static_cast<int32_t>(map->percentages.size()) < limit) {
+        engine::Log::Error("Map template '{}' has {} slots for a limit of {} flirt spots; the spots past its slots "
+                           "stay hidden on it",
+                           path, map->percentages.size(), limit);
+    }
     map->cameraOffset = ToVec3(map->data.cameraOffset, map->cameraOffset);
-    map->cameraBounds = {ToVec3(map->data.cameraBounds.center, {}), ToVec3(map->data.cameraBounds.extents, {1.5f, 0, 1.5f})};
+    map->cameraBounds = {ToVec3(map->data.cameraBounds.center, {}),
+                         ToVec3(map->data.cameraBounds.extents, {1.5f, 0.0f, 1.5f})};
     engine::GameObject* center = root->CreateChild("MapCenter");
     center->GetTransform().SetLocalPosition(ToVec3(map->data.mapCenter, {}));
     map->mapCenter = &center->GetTransform();
+
+    map->driverManager = BuildDriverManager(*root, *road);
+
+    engine::GameObject* spots = root->CreateChild("Checkpoints");
+    CheckpointManager* checkpoints = spots->AddComponent<CheckpointManager>();
+    checkpoints->map = map;
+    checkpoints->computer = road;
+    checkpoints->checkpointParent = &spots->CreateChild("CheckpointParent")->GetTransform();
+    checkpoints->offsetPosition = ToVec3(map->data.spotOffset, {0.0f, 0.0f, 1.35f});
+    checkpoints->offsetAngle = ToVec3(map->data.spotAngle, {});
+    map->checkpointManager = checkpoints;
     return root;
 }
 

@@ -4,11 +4,14 @@
 #include "engine/Transform.hpp"
 #include "framework/AMenu.hpp"
 
+class MoneyManager;
+
 // The game screen: its managers, buttons and the anchors of icon flights.
 class MenuGame : public AMenu {
 public:
     void Init();
 
+    engine::Ref<MoneyManager> moneyManager;
     engine::Ref<engine::Component> bBook;  // the book button
     engine::Ref<engine::Transform> iconParent;
     engine::Ref<engine::Transform> initialSpot;

@@ -1,5 +1,7 @@
 #include "screens/PopupManager.hpp"
 
+#include "framework/AssetsManager.hpp"
+
 #include <utility>
 
 #include "engine/GameObject.hpp"
@@ -23,9 +25,8 @@ void PopupManager::LaunchAlert(const std::string& message, float delay) {
 
 void PopupManager::DisplayUnlock(const std::string& title, const std::string& message, const std::string& icon,
                                  std::function<void()> onClose) {
-    // the named sprite table is not there yet: the panel shows without its icon, as for a missing name
-    (void)icon;
-    DisplayUnlock(title, message, engine::Sprite{}, std::move(onClose));
+    const engine::Sprite sprite = assetsManager() != nullptr ? assetsManager()->GetSprite(icon) : engine::Sprite{};
+    DisplayUnlock(title, message, sprite, std::move(onClose));
 }
 
 void PopupManager::DisplayUnlock(const std::string& title, const std::string& message, const engine::Sprite& icon,

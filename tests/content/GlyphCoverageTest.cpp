@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,14 +40,19 @@ using nlohmann::json;
 
 constexpr int PROBE_PIXEL_SIZE = 32;  // coverage does not depend on the size; one size keeps one open font
 constexpr size_t PLACES_SHOWN = 3;    // places named per missing character, so a message stays readable
+constexpr size_t LINES_SHOWN = 40;    // a wrong family misses hundreds; the first lines tell the story
 
-// What the code puts on screen in every language besides the content: amounts with their "$" and unit
-// suffixes ("$1.9k", "12aa"), as the number formatting writes them.
+// What the code composes around the content in every language: levels ("LEVEL 5") and amounts with their
+// "$" and unit suffixes ("$1.9k", "12aa"), as the number formatting writes them.
 constexpr std::string_view COMPOSED_AMOUNTS = "$0123456789.kMBTabcdefghijklmnopqrstu";
 
-fs::path ContentRoot() { return fs::path(HEARTLAPS_CONTENT_DIR); }
+fs::path ContentRoot() {
+    return fs::path(HEARTLAPS_CONTENT_DIR);
+}
 
-std::string Relative(const fs::path& path) { return path.lexically_relative(ContentRoot()).generic_string(); }
+std::string Relative(const fs::path& path) {
+    return path.lexically_relative(ContentRoot()).generic_string();
+}
 
 std::optional<json> ReadJson(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -111,7 +118,7 @@ std::string Utf8Of(char32_t c) {
 struct Place {
     std::string file;
     std::string key;
-    bool operator==(const Place&) const = default;
+    auto operator<=>(const Place&) const = default;
 };
 
 void AddPlace(std::vector<Place>& places, const Place& place) {
@@ -170,7 +177,8 @@ void AddLanguageFile(LanguageTexts& texts, const json& languageFile, size_t inde
             entry["value"].size() <= index || !entry["value"][index].is_string()) {
             continue;
         }
-        const std::string key = entry.contains("key") && entry["key"].is_string() ? entry["key"].get<std::string>() : "?";
+        const std::string key =
+            entry.contains("key") && entry["key"].is_string() ? entry["key"].get<std::string>() : "?";
         texts.AddContent("JSON_TEXTS/LanguageFile.json", fmt::format("\"{}\"", key),
                          entry["value"][index].get_ref<const std::string&>());
     }
@@ -222,42 +230,78 @@ const engine::Font* FontFor(const std::vector<FontBloc>& blocs, int32_t index, F
     return position < bloc->fonts.size() ? &bloc->fonts[position] : &bloc->fonts.front();
 }
 
-// Which code points each face provides, asked of SDL2_ttf once per face and code point.
+// Which code points one face provides, asked of SDL2_ttf once each.
+class FaceCoverage {
+public:
+    explicit FaceCoverage(TTF_Font* font) : _font(font) {}
+
+    bool Provides(char32_t c) {
+        const auto [it, added] = _known.try_emplace(c, false);
+        if (added) {
+            it->second = _font != nullptr && TTF_GlyphIsProvided32(_font, static_cast<Uint32>(c)) != 0;
+        }
+        return it->second;
+    }
+    bool ProvidesAll(std::string_view text) {
+        const std::vector<char32_t> points = DrawnCodePoints(text);
+        return std::all_of(points.begin(), points.end(), [this](char32_t c) { return Provides(c); });
+    }
+
+private:
+    TTF_Font* _font;
+    std::unordered_map<char32_t, bool> _known;  // only looked up, never walked
+};
+
+// The coverage of every face met so far, kept for the whole check.
 class Coverage {
 public:
     explicit Coverage(engine::render::FontLibrary& fonts) : _fonts(fonts) {}
 
-    bool Provides(const engine::render::FontFace& face, char32_t c) {
-        std::map<char32_t, bool>& known = _known[face];
-        if (const auto it = known.find(c); it != known.end()) {
-            return it->second;
+    FaceCoverage& Of(const engine::render::FontFace& face) {
+        auto it = _faces.find(face);
+        if (it == _faces.end()) {
+            it = _faces.emplace(face, FaceCoverage(_fonts.Get(face, PROBE_PIXEL_SIZE))).first;
         }
-        TTF_Font* font = _fonts.Get(face, PROBE_PIXEL_SIZE);
-        const bool provided = font != nullptr && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0;
-        known.emplace(c, provided);
-        return provided;
-    }
-    bool ProvidesAll(const engine::render::FontFace& face, std::string_view text) {
-        const std::vector<char32_t> points = DrawnCodePoints(text);
-        return std::all_of(points.begin(), points.end(), [&](char32_t c) { return Provides(face, c); });
+        return it->second;
     }
 
 private:
     engine::render::FontLibrary& _fonts;
-    std::map<engine::render::FontFace, std::map<char32_t, bool>> _known;
+    std::map<engine::render::FontFace, FaceCoverage> _faces;
 };
 
 using MissingGlyphs = std::map<char32_t, std::vector<Place>>;
 
+struct CoverageFindings {
+    MissingGlyphs missing;  // drawn by a face without the glyph
+    MissingGlyphs notOwn;   // letters of the language's own script that its font lacks
+};
+
+// Latin letters, digits and punctuation may come from another face inside a text; the letters of any other
+// script must come from the language's own face, or a wrong family would pass with another face's shapes
+// (Chinese forms of Japanese kanji).
+bool MustBeInOwnFace(char32_t c) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &status);
+    return U_SUCCESS(status) && script != USCRIPT_COMMON && script != USCRIPT_INHERITED && script != USCRIPT_LATIN;
+}
+
 // A text the font's own face covers is drawn by it; any other goes through the engine's layout, so a face
 // the layout picks for part of the text is the face checked for that part.
-MissingGlyphs FindMissing(engine::render::FontLibrary& fonts, Coverage& coverage, const engine::Font& font,
-                          const LanguageTexts& texts) {
-    MissingGlyphs missing;
-    const engine::render::FontFace& face = fonts.FindFace(font);
+CoverageFindings FindMissing(engine::render::FontLibrary& fonts, Coverage& coverage, const engine::Font& font,
+                             const LanguageTexts& texts) {
+    CoverageFindings findings;
+    FaceCoverage& own = coverage.Of(fonts.FindFace(font));
     for (const auto& [text, places] : texts.GetTexts()) {
-        if (coverage.ProvidesAll(face, text)) {
+        if (own.ProvidesAll(text)) {
             continue;
+        }
+        for (const char32_t c : DrawnCodePoints(text)) {
+            if (!own.Provides(c) && MustBeInOwnFace(c)) {
+                for (const Place& place : places) {
+                    AddPlace(findings.notOwn[c], place);
+                }
+            }
         }
         engine::render::TextRequest request;
         request.text = text;
@@ -265,22 +309,33 @@ MissingGlyphs FindMissing(engine::render::FontLibrary& fonts, Coverage& coverage
         request.fontSize = static_cast<float>(PROBE_PIXEL_SIZE);
         request.richText = false;  // the tags are gone already; what is left is drawn as written
         for (const engine::render::TextRun& run : engine::render::LayoutText(fonts, request).runs) {
+            FaceCoverage& drawing = coverage.Of(run.face);
             for (const char32_t c : DrawnCodePoints(run.text)) {
-                if (!coverage.Provides(run.face, c)) {
+                if (!drawing.Provides(c)) {
                     for (const Place& place : places) {
-                        AddPlace(missing[c], place);
+                        AddPlace(findings.missing[c], place);
                     }
                 }
             }
         }
     }
-    return missing;
+    return findings;
 }
 
+// One line per list of places, naming every character missing there.
 std::string Describe(const MissingGlyphs& missing) {
-    std::string lines;
+    std::map<std::vector<Place>, std::string> charactersByPlaces;
     for (const auto& [c, places] : missing) {
-        lines += fmt::format("  U+{:04X} '{}' in", static_cast<uint32_t>(c), Utf8Of(c));
+        charactersByPlaces[places] += fmt::format(" U+{:04X} '{}'", static_cast<uint32_t>(c), Utf8Of(c));
+    }
+    std::string lines;
+    size_t shown = 0;
+    for (const auto& [places, characters] : charactersByPlaces) {
+        if (++shown > LINES_SHOWN) {
+            lines += fmt::format("  and {} more lines\n", charactersByPlaces.size() - LINES_SHOWN);
+            break;
+        }
+        lines += " " + characters + " in";
         for (const Place& place : places) {
             lines += fmt::format(" {} {};", place.file, place.key);
         }
@@ -313,11 +368,16 @@ TEST(GlyphCoverage, EveryTextOfEveryLanguageIsDrawnByAFaceThatHasItsGlyphs) {
             ASSERT_TRUE(face.IsValid()) << "no font on this machine for '" << font->family << "' in '" << font->language
                                         << "' (the Noto fonts come with fonts-noto-core and fonts-noto-cjk)";
             ASSERT_NE(fonts.Get(face, PROBE_PIXEL_SIZE), nullptr) << face.file << " cannot be opened";
-            const MissingGlyphs missing = FindMissing(fonts, coverage, *font, texts);
-            EXPECT_TRUE(missing.empty()) << fmt::format(
-                "{}: '{}' for '{}' ({} #{}, font type {}) leaves {} characters without a glyph:\n{}", code,
-                font->family, font->language, fs::path(face.file).filename().string(), face.index,
-                static_cast<int>(type), missing.size(), Describe(missing));
+            const CoverageFindings findings = FindMissing(fonts, coverage, *font, texts);
+            const std::string faceName =
+                fmt::format("'{}' for '{}' ({} #{}, font type {})", font->family, font->language,
+                            fs::path(face.file).filename().string(), face.index, static_cast<int>(type));
+            EXPECT_TRUE(findings.missing.empty())
+                << fmt::format("{}: {} leaves {} characters without a glyph:\n{}", code, faceName,
+                               findings.missing.size(), Describe(findings.missing));
+            EXPECT_TRUE(findings.notOwn.empty())
+                << fmt::format("{}: {} lacks {} letters of the language's own script:\n{}", code, faceName,
+                               findings.notOwn.size(), Describe(findings.notOwn));
         }
     }
 }
@@ -334,14 +394,19 @@ struct InkBox {
     int Width() const { return right - left + 1; }
 };
 
-// Where the engine's own drawing of the text leaves ink, in pixels of its texture.
-InkBox InkOf(engine::render::FontLibrary& fonts, const engine::Font& font, std::string_view text) {
+engine::render::TextLayout LayoutOf(engine::render::FontLibrary& fonts, const engine::Font& font,
+                                    std::string_view text) {
     engine::render::TextRequest request;
     request.text = text;
     request.font = font;
     request.fontSize = SHAPING_FONT_SIZE;
+    return engine::render::LayoutText(fonts, request);
+}
+
+// Where the engine's own drawing of the text leaves ink, in pixels of its texture.
+InkBox InkOf(engine::render::FontLibrary& fonts, const engine::Font& font, std::string_view text) {
     const std::shared_ptr<engine::Texture> drawn =
-        engine::render::RasterizeText(fonts, engine::render::LayoutText(fonts, request), 0, 0);
+        engine::render::RasterizeText(fonts, LayoutOf(fonts, font, text), 0, 0);
     InkBox box;
     if (!drawn) {
         return box;
@@ -357,14 +422,6 @@ InkBox InkOf(engine::render::FontLibrary& fonts, const engine::Font& font, std::
         }
     }
     return box;
-}
-
-engine::render::TextLayout LayoutOf(engine::render::FontLibrary& fonts, const engine::Font& font, std::string_view text) {
-    engine::render::TextRequest request;
-    request.text = text;
-    request.font = font;
-    request.fontSize = SHAPING_FONT_SIZE;
-    return engine::render::LayoutText(fonts, request);
 }
 
 engine::Font NormalFontOf(std::string_view code) {
@@ -404,9 +461,9 @@ TEST(GlyphCoverage, ShapedScriptsAreShapedAndArabicRunsRightToLeft) {
         }
     }
 
-    // Lam and alef join into one ligature only when shaped as Arabic from right to left.
-    EXPECT_LT(InkOf(fonts, arabic, "لا").Width(),
-              (InkOf(fonts, arabic, "ل").Width() + InkOf(fonts, arabic, "ا").Width()) * 3 / 4);
+    // Lam and alef join into one ligature, narrower than the lam alone, only when shaped as Arabic from right
+    // to left; drawn left to right they stay two letters side by side.
+    EXPECT_LT(InkOf(fonts, arabic, "لا").Width(), InkOf(fonts, arabic, "ل").Width());
     // The number keeps its digits left to right and, in a right-to-left line, stands left of the word before it.
     const engine::render::TextLayout level = LayoutOf(fonts, arabic, "المستوى 12");
     const auto word = std::find_if(level.runs.begin(), level.runs.end(),

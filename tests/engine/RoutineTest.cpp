@@ -107,7 +107,8 @@ engine::Routine Child(std::vector<std::string>* log) {
 engine::Routine Parent(std::vector<std::string>* log, const bool* flag) {
     co_await Child(log);
     log->push_back("parent after child");
-    co_await engine::WaitUntil([flag] { return *flag; });
+    engine::WaitUntil flagged([flag] { return *flag; });
+    co_await flagged;
     log->push_back("parent done");
 }
 

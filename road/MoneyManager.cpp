@@ -1,0 +1,267 @@
+#include "road/MoneyManager.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Log.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "engine/ui/Text.hpp"
+#include "framework/DataManager.hpp"
+#include "framework/EventManager.hpp"
+#include "framework/System.hpp"
+#include "framework/TranslationUtility.hpp"
+#include "framework/Utilities.hpp"
+#include "road/CheckpointColors.hpp"
+#include "road/CheckpointManager.hpp"
+#include "road/Driver.hpp"
+#include "road/DriverManager.hpp"
+#include "road/Map.hpp"
+
+namespace {
+constexpr const char* MONEY = "MONEY";
+constexpr const char* LAP_VALUE = "LAP_VALUE";
+constexpr int32_t PERCENTAGE_INCREASE_PER_LEVEL = 10;  // the flirt book's income bonus per girl level
+constexpr int32_t REBIRTH_BOOST_VALUE = 4;             // the rebirth's multiplier of that bonus
+constexpr int32_t MIN_PROGRESSION_BASE = 4;            // a road with no income still prices from here
+
+// Percent sums wrap at 32 bits like every stored integer, so a damaged key gives a figure, never a fault.
+int32_t Wrap(uint32_t value) {
+    return static_cast<int32_t>(value);
+}
+}  // namespace
+
+void MoneyManager::OnCreate() {
+    // the table never changes; having it from the start keeps figures asked for before the first map right
+    InitPriceTable();
+    if (system() != nullptr && system()->eventManager) {
+        EventManager& events = *system()->eventManager;
+        events.SubscribeToEvent("onLanguageChange", engine::Bind<&MoneyManager::SetTranslations>(this));
+        events.SubscribeToEvent("onCheckpointChange", engine::Bind<&MoneyManager::RefreshLap>(this));
+        events.SubscribeToEvent("onDriverChange", engine::Bind<&MoneyManager::RefreshLap>(this));
+        events.SubscribeToEvent("onLevelUpGirl", engine::Bind<&MoneyManager::RefreshLap>(this));
+        events.SubscribeToEvent("onGoldRushStart", engine::Bind<&MoneyManager::StartGoldRush>(this));
+        events.SubscribeToEvent("onGoldRushStop", engine::Bind<&MoneyManager::StopGoldRush>(this));
+    }
+    Refresh();
+}
+
+BigInteger MoneyManager::money() const {
+    return dataManager()->GetBigInteger(MONEY, BigInteger(INITIAL_MONEY));
+}
+
+void MoneyManager::money(const BigInteger& value) {
+    const BigInteger old = money();
+    dataManager()->SetBigInteger(MONEY, value);
+    ShowChange(old, value);
+    Refresh();
+}
+
+void MoneyManager::EarnMoney(const BigInteger& value) {
+    money(money() + value);
+}
+
+void MoneyManager::EarnMoneyWithHeart(int32_t driverLevel, int32_t checkpointIndex) {
+    BigInteger value = GetPriceByDriverAndGirl(driverLevel, checkpointIndex);
+    if (_isInGoldRush) {
+        value *= GOLDEN_RUSH_MULTIPLIER;
+        value /= 100;
+    }
+    EarnMoney(value);
+}
+
+BigInteger MoneyManager::GetPriceByLevel(int32_t level) const {
+    if (level < 0 || static_cast<size_t>(level) >= _priceTable.size()) {
+        engine::Log::Error("MoneyManager: no price for heart level {}, counting 0", level);
+        return BigInteger();
+    }
+    return _priceTable[static_cast<size_t>(level)];
+}
+
+BigInteger MoneyManager::GetPriceByDriverAndGirl(int32_t driverLevel, int32_t checkpointIndex) const {
+    return GetPriceByDriverAndGirls(driverLevel, GetGirlBoost(*dataManager(), checkpointIndex));
+}
+
+BigInteger MoneyManager::GetPriceByDriverAndGirls(int32_t driverLevel, int32_t girlLevelBoost) const {
+    BigInteger value = GetPriceByLevel(driverLevel);
+    value *= girlLevelBoost;
+    value /= 100;
+    return value;
+}
+
+int32_t MoneyManager::GetGirlBoost(const DataManager& data, int32_t checkpointIndex) {
+    const int32_t girl = data.GetInt("CHECKPOINT_" + std::to_string(checkpointIndex), 0);
+    const int32_t girlLevel = data.GetInt("GIRL_" + std::to_string(girl) + "_LEVEL", 0);
+    const int32_t rebirth = data.GetInt("REBIRTH", 0);
+    const uint32_t factor =
+        rebirth >= 1 ? static_cast<uint32_t>(REBIRTH_BOOST_VALUE) * static_cast<uint32_t>(rebirth) : 1u;
+    return Wrap(static_cast<uint32_t>(girlLevel) * factor * PERCENTAGE_INCREASE_PER_LEVEL + 100u);
+}
+
+BigInteger MoneyManager::GetLapCountWithGirlBoost() const {
+    const DataManager& data = *dataManager();
+    const int32_t count = data.GetInt("CHECKPOINT_COUNT", 0);
+    if (count <= 0) {
+        return BigInteger();
+    }
+    uint32_t boosts = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        boosts += static_cast<uint32_t>(GetGirlBoost(data, i));
+    }
+    const int32_t boost = Wrap(boosts);
+    BigInteger lap;
+    for (const Driver* driver : CurrentDrivers()) {
+        lap += GetPriceByDriverAndGirls(driver->level, boost);  // each heart truncated on its own
+    }
+    return lap;
+}
+
+BigInteger MoneyManager::GetLapCountNoBoost() const {
+    BigInteger sum;
+    for (const Driver* driver : CurrentDrivers()) {
+        sum += GetPriceByLevel(driver->level);
+    }
+    sum *= std::max(0, dataManager()->GetInt("CHECKPOINT_COUNT", 0));
+    return sum;
+}
+
+BigInteger MoneyManager::GetProgressionValueNoBoost(int32_t multiplier) const {
+    BigInteger base = GetLapCountNoBoost();
+    if (base < MIN_PROGRESSION_BASE) {
+        base = BigInteger(MIN_PROGRESSION_BASE);
+    }
+    base *= multiplier;
+    base /= 100;
+    return base;
+}
+
+void MoneyManager::Reset() {
+    InitPriceTable();
+    InitCheckpoints();
+    Refresh();
+    RefreshLap();
+}
+
+void MoneyManager::InitPriceTable() {
+    _priceTable.clear();
+    _priceTable.reserve(PRICE_TABLE_SIZE);
+    for (int32_t level = 0; level < PRICE_TABLE_SIZE; ++level) {
+        _priceTable.push_back(BigInteger::Pow(BigInteger(2), static_cast<uint32_t>(2 * level + 2)));  // 4^(level+1)
+    }
+}
+
+void MoneyManager::InitCheckpoints() {
+    Map* map = system() != nullptr ? system()->map.Get() : nullptr;
+    CheckpointManager* checkpoints = map != nullptr ? map->checkpointManager.Get() : nullptr;
+    if (checkpoints == nullptr) {
+        engine::Log::Warning(
+            "MoneyManager: the map has no checkpoint manager; "
+            "crossings pay nothing");
+        return;
+    }
+    for (int32_t level = 0; level < DriverManager::MAX_LEVEL; ++level) {
+        if (static_cast<size_t>(level) >= checkpoints->onCheckpoint.size()) {
+            break;
+        }
+        checkpoints->onCheckpoint[static_cast<size_t>(level)].Add(
+            engine::MakeHandler<int32_t>([self = engine::Ref<MoneyManager>(this), level](int32_t checkpointIndex) {
+                if (self) {
+                    self->EarnMoneyWithHeart(level, checkpointIndex);
+                }
+            }));
+    }
+}
+
+void MoneyManager::Refresh() {
+    if (tCount) {
+        tCount->text = "$" + Utilities::ConvertUnit(money());
+    }
+    if (system() != nullptr && system()->eventManager) {
+        system()->eventManager->TriggerEvent("onMoneyChange");
+    }
+}
+
+void MoneyManager::RefreshLap() {
+    const BigInteger stored = dataManager()->GetBigInteger(LAP_VALUE, BigInteger());
+    BigInteger lap = GetLapCountWithGirlBoost();
+    if (_isInGoldRush) {
+        lap *= GOLDEN_RUSH_MULTIPLIER;
+        lap /= 100;
+    }
+    if (tLap) {
+        const Utilities* utilities = BrisqBehaviour::utilities();
+        const TranslationUtility* translation = utilities != nullptr ? utilities->translation.Get() : nullptr;
+        if (translation != nullptr) {
+            translation->SetFont(*tLap, FontType::NORMAL);
+        }
+        const std::string unit = translation != nullptr ? translation->GetTranslation("LAP") : std::string("LAP");
+        tLap->text = "+" + Utilities::ConvertUnit(lap) + "/" + unit;
+        tLap->color = _isInGoldRush ? CheckpointColors::COLOR_GOLD : COLOR_BASE;
+    }
+    if (lap != stored) {
+        dataManager()->SetBigInteger(LAP_VALUE, lap);
+        PulseLap();
+    }
+}
+
+void MoneyManager::SetTranslations() {
+    Refresh();
+}
+
+void MoneyManager::StartGoldRush() {
+    _isInGoldRush = true;
+    RefreshLap();
+}
+
+void MoneyManager::StopGoldRush() {
+    _isInGoldRush = false;
+    RefreshLap();
+}
+
+void MoneyManager::FullRefresh() {
+    Refresh();
+    RefreshLap();
+}
+
+std::vector<Driver*> MoneyManager::CurrentDrivers() const {
+    std::vector<Driver*> drivers;
+    const Map* map = system() != nullptr ? system()->map.Get() : nullptr;
+    const DriverManager* manager = map != nullptr ? map->driverManager.Get() : nullptr;
+    if (manager == nullptr) {
+        return drivers;
+    }
+    for (const engine::Ref<Driver>& driver : manager->GetDrivers()) {
+        if (driver) {
+            drivers.push_back(driver.Get());
+        }
+    }
+    return drivers;
+}
+
+void MoneyManager::ShowChange(const BigInteger& oldValue, const BigInteger& newValue) {
+    if (!text) {
+        return;
+    }
+    text->text = oldValue < newValue ? "+" + Utilities::ConvertUnit(newValue - oldValue)
+                                     : "-" + Utilities::ConvertUnit(oldValue - newValue);
+    engine::tween::KillByTarget(text, /*complete=*/true);
+    text->color = COLOR_CLEAR;
+    engine::tween::FadeTo(
+        text, [label = text] { return label ? label->color : engine::Color{}; },
+        [label = text](engine::Color c) {
+            if (label) {
+                label->color = c;
+            }
+        },
+        0.0f, 1.0f)
+        .SetDelay(1.0f);
+}
+
+void MoneyManager::PulseLap() {
+    if (!tLap) {
+        return;
+    }
+    const engine::Ref<engine::Transform> pulse(&tLap->GetTransform());
+    engine::tween::KillByTarget(pulse, /*complete=*/false);
+    pulse->SetLocalScale(engine::Vec3::One());
+    engine::tween::ScaleTo(pulse, 1.25f, 0.5f).SetLoops(2, engine::tween::LoopType::Yoyo);
+}

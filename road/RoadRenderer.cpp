@@ -1,0 +1,554 @@
+#include "road/RoadRenderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/fx/Animator.hpp"
+#include "engine/fx/ParticleSystem.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/render/FontLibrary.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/TextLayout.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/spline/SplinePath.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UiPainter.hpp"
+#include "road/Checkpoint.hpp"
+#include "road/Driver.hpp"
+#include "road/Map.hpp"
+#include "road/ModelRenderer.hpp"
+#include "road/RoadSpline.hpp"
+
+namespace {
+
+constexpr float PI = 3.14159265358979f;
+
+// Pastel ground in two tones, so the perspective reads; a plum road with light borders and dashes.
+constexpr engine::Color GROUND_LIGHT{0.95f, 0.84f, 0.89f, 1.0f};
+constexpr engine::Color GROUND_DARK{0.91f, 0.79f, 0.86f, 1.0f};
+constexpr engine::Color ROAD_COLOR{0.36f, 0.27f, 0.43f, 1.0f};
+constexpr engine::Color ROAD_EDGE{1.0f, 0.93f, 0.97f, 1.0f};
+constexpr engine::Color ROAD_DASH{1.0f, 1.0f, 1.0f, 0.75f};
+constexpr engine::Color SHADOW{0.12f, 0.05f, 0.15f, 0.28f};
+constexpr float DASH_HALF_WIDTH = 0.04f;
+constexpr float SAMPLES_PER_UNIT = 6.0f;
+constexpr size_t MIN_ROAD_SAMPLES = 64;
+constexpr size_t MAX_ROAD_SAMPLES = 2048;
+constexpr int DISC_SEGMENTS = 20;
+constexpr float PAD_ALPHA = 0.55f;
+constexpr float RIM_SHADE = 0.55f;     // the darker outline behind a heart's body
+constexpr float RIM_GROWTH = 1.14f;
+constexpr float SHINE_SIZE = 0.3f;     // of the heart's size
+constexpr float PUFF_COUNT = 6.0f;
+constexpr float PUFF_SPREAD = 0.7f;    // world units a puff travels over its life
+constexpr float PUFF_SIZE = 0.32f;
+constexpr int32_t MIN_TEXT_PIXELS = 6;
+constexpr int32_t MAX_TEXT_PIXELS = 220;
+constexpr float TEXT_OUTLINE_SHARE = 0.09f;  // outline thickness per pixel of font size
+
+engine::Color Scaled(engine::Color c, float shade) {
+    return {c.r * shade, c.g * shade, c.b * shade, c.a};
+}
+
+engine::Color WithAlpha(engine::Color c, float alpha) {
+    c.a = alpha;
+    return c;
+}
+
+// A white heart with a soft edge: (x^2 + y^2 - 1)^3 - x^2 y^3 <= 0, sampled 3 x 3 per pixel.
+const engine::Sprite& HeartShape() {
+    static const engine::Sprite shape = engine::Sprite::Generate("WorldHeart", 96, 96, [](int px, int py) {
+        constexpr int SAMPLES = 3;
+        int inside = 0;
+        for (int sy = 0; sy < SAMPLES; ++sy) {
+            for (int sx = 0; sx < SAMPLES; ++sx) {
+                const float u = (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / SAMPLES) / 96.0f;
+                const float v = (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / SAMPLES) / 96.0f;
+                const float x = u * 2.7f - 1.35f;
+                const float y = 1.3f - v * 2.7f;
+                const float a = x * x + y * y - 1.0f;
+                inside += a * a * a - x * x * y * y * y <= 0.0f ? 1 : 0;
+            }
+        }
+        return engine::Color{1.0f, 1.0f, 1.0f, static_cast<float>(inside) / (SAMPLES * SAMPLES)};
+    });
+    return shape;
+}
+
+const engine::Sprite& SoftDisc() {
+    static const engine::Sprite disc = engine::Sprite::Generate("WorldPuff", 48, 48, [](int px, int py) {
+        const float x = (static_cast<float>(px) + 0.5f) / 24.0f - 1.0f;
+        const float y = (static_cast<float>(py) + 0.5f) / 24.0f - 1.0f;
+        const float d = std::sqrt(x * x + y * y);
+        return engine::Color{1.0f, 1.0f, 1.0f, engine::Clamp01((1.0f - d) * 3.0f)};
+    });
+    return disc;
+}
+
+bool InFront(const engine::Vec3& screen) {
+    return screen.z > CameraBehaviour::NEAR_PLANE;
+}
+
+engine::render::Vertex ToVertex(const engine::Vec3& screen, engine::Color color, engine::Vec2 uv = {}) {
+    return {{screen.x, screen.y}, color, uv};
+}
+
+// How a heart's model is squashed by its animator's pop and merge states: (width, height) factors.
+engine::Vec2 AnimatorSquash(const engine::Animator* animator) {
+    if (animator == nullptr) {
+        return {1.0f, 1.0f};
+    }
+    const std::string& state = animator->GetCurrentStateName();
+    float length = 0.0f;
+    for (const engine::Animator::State& entry : animator->states) {
+        if (entry.name == state) {
+            length = entry.lengthSeconds;
+        }
+    }
+    const float t = length > 0.0f ? engine::Clamp01(animator->GetStateTime() / length) : 1.0f;
+    if (state == "DriverPop") {
+        // grows from nothing past its size and settles back
+        const float s = 1.0f + 2.70158f * std::pow(t - 1.0f, 3.0f) + 1.70158f * std::pow(t - 1.0f, 2.0f);
+        return {s, s};
+    }
+    if (state == "DriverSquish") {
+        const float wave = std::sin(t * PI) * 0.3f;
+        return {1.0f + wave, 1.0f - wave};
+    }
+    return {1.0f, 1.0f};
+}
+
+}  // namespace
+
+void RoadRenderer::OnEnable() {
+    _platform = engine::Platform::TryCurrent();
+    if (_platform != nullptr) {
+        const engine::Ref<RoadRenderer> self(this);
+        _drawerId = _platform->AddWorldDrawer([self](engine::render::Renderer& renderer) {
+            if (RoadRenderer* painter = self.Get()) {
+                painter->Draw(renderer);
+            }
+        });
+    }
+}
+
+void RoadRenderer::OnDisable() {
+    // the platform may have gone first at shutdown: only the one that took the drawer gives it back
+    if (_platform != nullptr && _platform == engine::Platform::TryCurrent()) {
+        _platform->RemoveWorldDrawer(_drawerId);
+    }
+    _platform = nullptr;
+    _drawerId = 0;
+    _texts.clear();
+}
+
+CameraBehaviour::View RoadRenderer::CurrentView(float width, float height) const {
+    if (const CameraBehaviour* camera = cam()) {
+        return camera->GetView(width, height);
+    }
+    const engine::Vec3 focus = map && map->mapCenter ? map->mapCenter->GetPosition() : engine::Vec3{};
+    const engine::Vec3 offset = map ? map->cameraOffset : engine::Vec3{0.0f, 7.0f, -12.0f};
+    return CameraBehaviour::View::LookingAt(focus, offset, CameraBehaviour::DEFAULT_FIELD_OF_VIEW, width, height);
+}
+
+void RoadRenderer::Draw(engine::render::Renderer& renderer) {
+    _stats = {};
+    ++_frame;
+    if (!map) {
+        return;
+    }
+    _target = &renderer;
+    const CameraBehaviour::View view = CurrentView(static_cast<float>(renderer.GetOutputWidth()),
+                                                   static_cast<float>(renderer.GetOutputHeight()));
+    CacheRoad();
+    DrawGround(view);
+    DrawRoad(view);
+
+    _items.clear();
+    _shadows.clear();
+    _pads.clear();
+    Collect(GetGameObject(), view, std::numeric_limits<float>::quiet_NaN());
+    DrawDecals(view);
+    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+        if (a.groupDepth != b.groupDepth) {
+            return a.groupDepth > b.groupDepth;  // far first
+        }
+        return a.order < b.order;
+    });
+    for (const Item& item : _items) {
+        DrawItem(item, view);
+    }
+    EvictTexts();
+    _target = nullptr;
+}
+
+void RoadRenderer::CacheRoad() {
+    const RoadSpline* road = map->road.Get();
+    const engine::spline::SplinePath* path = road != nullptr ? &road->path : nullptr;
+    const double length = path != nullptr ? path->Length() : 0.0;
+    if (path == _cachedPath && length == _cachedLength) {
+        return;
+    }
+    _cachedPath = path;
+    _cachedLength = length;
+    _roadLeft.clear();
+    _roadRight.clear();
+    _roadCentre.clear();
+    _roadSide.clear();
+    _roadMin = {-5.0f, 0.0f, -5.0f};
+    _roadMax = {5.0f, 0.0f, 5.0f};
+    if (path == nullptr || path->IsDegenerate()) {
+        return;
+    }
+    const size_t count = std::clamp(static_cast<size_t>(length * SAMPLES_PER_UNIT), MIN_ROAD_SAMPLES, MAX_ROAD_SAMPLES);
+    _roadMin = {std::numeric_limits<float>::max(), 0.0f, std::numeric_limits<float>::max()};
+    _roadMax = {std::numeric_limits<float>::lowest(), 0.0f, std::numeric_limits<float>::lowest()};
+    for (size_t i = 0; i <= count; ++i) {  // the last sample closes the loop on the first
+        const engine::spline::SplineSample sample = path->Sample(static_cast<double>(i % count) / count);
+        _roadCentre.push_back(sample.position);
+        _roadSide.push_back(sample.right);
+        _roadLeft.push_back(sample.position - sample.right * ROAD_HALF_WIDTH);
+        _roadRight.push_back(sample.position + sample.right * ROAD_HALF_WIDTH);
+        _roadMin = {std::min(_roadMin.x, sample.position.x), 0.0f, std::min(_roadMin.z, sample.position.z)};
+        _roadMax = {std::max(_roadMax.x, sample.position.x), 0.0f, std::max(_roadMax.z, sample.position.z)};
+    }
+}
+
+void RoadRenderer::DrawGround(const CameraBehaviour::View& view) {
+    _vertices.clear();
+    _indices.clear();
+    const float x0 = _roadMin.x - GROUND_MARGIN;
+    const float z0 = _roadMin.z - GROUND_MARGIN;
+    const int columns = static_cast<int>(std::ceil((_roadMax.x - _roadMin.x + 2.0f * GROUND_MARGIN) / GROUND_CELL));
+    const int rows = static_cast<int>(std::ceil((_roadMax.z - _roadMin.z + 2.0f * GROUND_MARGIN) / GROUND_CELL));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const float x = x0 + static_cast<float>(column) * GROUND_CELL;
+            const float z = z0 + static_cast<float>(row) * GROUND_CELL;
+            const engine::Vec3 corners[4] = {
+                view.WorldToScreenPoint({x, 0.0f, z}), view.WorldToScreenPoint({x + GROUND_CELL, 0.0f, z}),
+                view.WorldToScreenPoint({x + GROUND_CELL, 0.0f, z + GROUND_CELL}),
+                view.WorldToScreenPoint({x, 0.0f, z + GROUND_CELL})};
+            if (!std::all_of(std::begin(corners), std::end(corners), InFront)) {
+                continue;
+            }
+            const engine::Color color = (row + column) % 2 == 0 ? GROUND_LIGHT : GROUND_DARK;
+            const int base = static_cast<int>(_vertices.size());
+            for (const engine::Vec3& corner : corners) {
+                _vertices.push_back(ToVertex(corner, color));
+            }
+            _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    }
+    Triangles(nullptr, _vertices, _indices);
+}
+
+void RoadRenderer::DrawRoad(const CameraBehaviour::View& view) {
+    if (_roadCentre.size() < 2) {
+        return;
+    }
+    _vertices.clear();
+    _indices.clear();
+    // one strip between two offsets from the centre line, in one colour; dashed strips skip every other piece
+    auto strip = [&](float from, float to, engine::Color color, bool dashed) {
+        for (size_t i = 0; i + 1 < _roadCentre.size(); ++i) {
+            if (dashed && i % 4 >= 2) {
+                continue;
+            }
+            const engine::Vec3 a0 = _roadCentre[i] + _roadSide[i] * from;
+            const engine::Vec3 a1 = _roadCentre[i] + _roadSide[i] * to;
+            const engine::Vec3 b0 = _roadCentre[i + 1] + _roadSide[i + 1] * from;
+            const engine::Vec3 b1 = _roadCentre[i + 1] + _roadSide[i + 1] * to;
+            const engine::Vec3 corners[4] = {view.WorldToScreenPoint(a0), view.WorldToScreenPoint(a1),
+                                             view.WorldToScreenPoint(b1), view.WorldToScreenPoint(b0)};
+            if (!std::all_of(std::begin(corners), std::end(corners), InFront)) {
+                continue;
+            }
+            const int base = static_cast<int>(_vertices.size());
+            for (const engine::Vec3& corner : corners) {
+                _vertices.push_back(ToVertex(corner, color));
+            }
+            _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            ++_stats.roadQuads;
+        }
+    };
+    strip(-ROAD_HALF_WIDTH - ROAD_BORDER, ROAD_HALF_WIDTH + ROAD_BORDER, ROAD_EDGE, false);
+    strip(-ROAD_HALF_WIDTH, ROAD_HALF_WIDTH, ROAD_COLOR, false);
+    strip(-DASH_HALF_WIDTH, DASH_HALF_WIDTH, ROAD_DASH, true);
+    Triangles(nullptr, _vertices, _indices);
+}
+
+void RoadRenderer::Collect(const engine::GameObject& object, const CameraBehaviour::View& view, float groupDepth) {
+    if (!object.IsActiveInHierarchy()) {
+        return;
+    }
+    const engine::Vec3 position = object.GetTransform().GetPosition();
+    float depth = groupDepth;
+    if (const Checkpoint* spot = object.GetComponent<Checkpoint>()) {
+        depth = view.WorldToScreenPoint(position).z;
+        _pads.emplace_back(position, SPOT_PAD_RADIUS, WithAlpha(spot->GetLevelColor(), PAD_ALPHA));
+    } else if (object.GetComponent<Driver>() != nullptr) {
+        depth = view.WorldToScreenPoint(position).z;
+        _shadows.emplace_back(position, HEART_SIZE * 0.45f);
+    } else if (std::isnan(depth)) {
+        depth = view.WorldToScreenPoint(position).z;  // a world object of the map's own
+    }
+    for (const auto& component : object.GetComponents()) {
+        Item item;
+        item.groupDepth = depth;
+        item.order = static_cast<int32_t>(_items.size());
+        item.component = component.get();
+        if (dynamic_cast<const ModelRenderer*>(component.get()) != nullptr) {
+            item.kind = Item::Kind::Heart;
+        } else if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) {
+            if (image->GetRectTransform() != nullptr || !image->IsEnabled()) {
+                continue;  // the interface draws its own
+            }
+            item.kind = Item::Kind::Image;
+        } else if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
+            if (text->GetRectTransform() != nullptr || !text->IsEnabled()) {
+                continue;
+            }
+            item.kind = Item::Kind::Text;
+        } else if (const auto* puff = dynamic_cast<const engine::ParticleSystem*>(component.get())) {
+            if (!puff->IsPlaying()) {
+                continue;
+            }
+            item.kind = Item::Kind::Puff;
+        } else {
+            continue;
+        }
+        _items.push_back(item);
+    }
+    for (const auto& child : object.GetChildren()) {
+        Collect(*child, view, depth);
+    }
+}
+
+void RoadRenderer::DrawDecals(const CameraBehaviour::View& view) {
+    for (const auto& [centre, radius, color] : _pads) {
+        DrawGroundDisc(view, centre, radius * 1.12f, WithAlpha(ROAD_EDGE, color.a));
+        DrawGroundDisc(view, centre, radius, color);
+        ++_stats.spotPads;
+    }
+    for (const auto& [centre, radius] : _shadows) {
+        DrawGroundDisc(view, centre, radius, SHADOW);
+    }
+}
+
+void RoadRenderer::DrawGroundDisc(const CameraBehaviour::View& view, engine::Vec3 centre, float radius,
+                                  engine::Color color) {
+    _vertices.clear();
+    _indices.clear();
+    const engine::Vec3 middle = view.WorldToScreenPoint({centre.x, 0.01f, centre.z});
+    if (!InFront(middle)) {
+        return;
+    }
+    _vertices.push_back(ToVertex(middle, color));
+    for (int i = 0; i < DISC_SEGMENTS; ++i) {
+        const float angle = 2.0f * PI * static_cast<float>(i) / DISC_SEGMENTS;
+        const engine::Vec3 rim = view.WorldToScreenPoint(
+            {centre.x + radius * std::cos(angle), 0.01f, centre.z + radius * std::sin(angle)});
+        if (!InFront(rim)) {
+            return;
+        }
+        _vertices.push_back(ToVertex(rim, color));
+        _indices.insert(_indices.end(), {0, 1 + i, 1 + (i + 1) % DISC_SEGMENTS});
+    }
+    Triangles(nullptr, _vertices, _indices);
+}
+
+void RoadRenderer::DrawItem(const Item& item, const CameraBehaviour::View& view) {
+    switch (item.kind) {
+        case Item::Kind::Heart:
+            DrawHeart(*static_cast<const ModelRenderer*>(item.component), view);
+            break;
+        case Item::Kind::Image:
+            DrawImage(*static_cast<const engine::Image*>(item.component), view);
+            break;
+        case Item::Kind::Text:
+            DrawText(*static_cast<const engine::Text*>(item.component), view);
+            break;
+        case Item::Kind::Puff:
+            DrawPuff(*static_cast<const engine::ParticleSystem*>(item.component), view);
+            break;
+    }
+}
+
+void RoadRenderer::DrawHeart(const ModelRenderer& model, const CameraBehaviour::View& view) {
+    // the first slot is the body, in the level's or the gold-rush material; the next is the shine
+    const Material* body = model.materials.empty() ? nullptr : model.materials.front();
+    if (body == nullptr) {
+        return;
+    }
+    const engine::Animator* animator = nullptr;
+    for (const engine::GameObject* at = &model.GetGameObject(); at != nullptr && animator == nullptr;
+         at = at->GetParent()) {
+        animator = at->GetComponent<engine::Animator>();
+    }
+    const engine::Transform& transform = model.GetTransform();
+    const float scale = transform.GetLossyScale().y;
+    const engine::Vec3 centre = transform.GetPosition() + engine::Vec3::Up() * (HEART_LIFT * scale);
+    const engine::Vec3 screen = view.WorldToScreenPoint(centre);
+    if (!InFront(screen)) {
+        return;
+    }
+    const engine::Vec2 squash = AnimatorSquash(animator);
+    const float half = HEART_SIZE * scale * 0.5f * view.FocalPixels() / screen.z;
+    const engine::Vec2 halfPixels{half * squash.x, half * squash.y};
+    const engine::Sprite& heart = HeartShape();
+    const engine::Rect whole{0.0f, 0.0f, 1.0f, 1.0f};
+    DrawBillboard(heart.GetTexture(), whole, screen, halfPixels * RIM_GROWTH, Scaled(body->color, RIM_SHADE));
+    DrawBillboard(heart.GetTexture(), whole, screen, halfPixels, body->color);
+    if (model.materials.size() > 1 && model.materials[1] != nullptr) {
+        const engine::Vec3 shine{screen.x - halfPixels.x * 0.42f, screen.y + halfPixels.y * 0.38f, screen.z};
+        DrawBillboard(SoftDisc().GetTexture(), whole, shine, halfPixels * SHINE_SIZE,
+                      WithAlpha(model.materials[1]->color, 0.85f));
+    }
+    ++_stats.hearts;
+}
+
+void RoadRenderer::DrawImage(const engine::Image& image, const CameraBehaviour::View& view) {
+    if (image.color.a <= 0.0f) {
+        return;
+    }
+    const engine::Transform& transform = image.GetTransform();
+    const engine::Vec3 screen = view.WorldToScreenPoint(transform.GetPosition());
+    if (!InFront(screen)) {
+        return;
+    }
+    const engine::Vec3 scale = transform.GetLossyScale();
+    engine::Vec2 size{std::abs(scale.x), std::abs(scale.y)};
+    if (image.preserveAspect && image.sprite && image.sprite.GetSize().y > 0.0f) {
+        const float aspect = image.sprite.GetSize().x / image.sprite.GetSize().y;
+        size = size.x / size.y > aspect ? engine::Vec2{size.y * aspect, size.y} : engine::Vec2{size.x, size.x / aspect};
+    }
+    const float pixelsPerUnit = view.FocalPixels() / screen.z;
+    const engine::Rect uv = engine::ui::UiPainter::GetSpriteUv(image.sprite);
+    DrawBillboard(image.sprite.GetTexture(), uv, screen, size * (0.5f * pixelsPerUnit), image.color);
+    ++_stats.images;
+}
+
+void RoadRenderer::DrawText(const engine::Text& text, const CameraBehaviour::View& view) {
+    if (text.text.empty() || text.color.a <= 0.0f) {
+        return;
+    }
+    const engine::Transform& transform = text.GetTransform();
+    const engine::Vec3 screen = view.WorldToScreenPoint(transform.GetPosition());
+    if (!InFront(screen)) {
+        return;
+    }
+    const float worldHeight = text.fontSize * std::abs(transform.GetLossyScale().y);
+    const auto pixels = static_cast<int32_t>(std::lround(worldHeight * view.FocalPixels() / screen.z));
+    if (pixels < MIN_TEXT_PIXELS) {
+        return;
+    }
+    const int32_t pixelSize = std::min(pixels, MAX_TEXT_PIXELS);
+    const bool outlined = engine::HasEffect(text.effect | text.font.effect, engine::TextEffect::Outline);
+    const int32_t outline =
+        outlined ? std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(pixelSize) * TEXT_OUTLINE_SHARE)))
+                 : 0;
+    const engine::Rect whole{0.0f, 0.0f, 1.0f, 1.0f};
+    if (outline > 0) {
+        if (const std::shared_ptr<engine::Texture> rim = TextTexture(text, pixelSize, outline)) {
+            const engine::Vec2 half{static_cast<float>(rim->GetWidth()) * 0.5f, static_cast<float>(rim->GetHeight()) * 0.5f};
+            DrawBillboard(rim.get(), whole, screen, half,
+                          WithAlpha(text.outlineColor, text.outlineColor.a * text.color.a));
+        }
+    }
+    const std::shared_ptr<engine::Texture> fill = TextTexture(text, pixelSize, 0);
+    if (!fill) {
+        return;
+    }
+    const engine::Vec2 half{static_cast<float>(fill->GetWidth()) * 0.5f, static_cast<float>(fill->GetHeight()) * 0.5f};
+    DrawBillboard(fill.get(), whole, screen, half, text.color);
+    ++_stats.texts;
+}
+
+void RoadRenderer::DrawPuff(const engine::ParticleSystem& puff, const CameraBehaviour::View& view) {
+    const engine::Vec3 screen = view.WorldToScreenPoint(puff.GetTransform().GetPosition());
+    if (!InFront(screen)) {
+        return;
+    }
+    const float duration = std::max(puff.durationSeconds, 0.05f);
+    const float pixelsPerUnit = view.FocalPixels() / screen.z;
+    // a burst spreads once; a stream sends three staggered waves
+    const int waves = puff.loop ? 3 : 1;
+    for (int wave = 0; wave < waves; ++wave) {
+        const float life = std::fmod(puff.GetPlayTime() / duration + static_cast<float>(wave) / waves, 1.0f);
+        const float t = puff.loop ? life : engine::Clamp01(puff.GetPlayTime() / duration);
+        const float alpha = puff.startColor.a * (1.0f - t);
+        if (alpha <= 0.01f) {
+            continue;
+        }
+        for (int i = 0; i < static_cast<int>(PUFF_COUNT); ++i) {
+            const float angle = 2.0f * PI * (static_cast<float>(i) + 0.5f * static_cast<float>(wave)) / PUFF_COUNT;
+            const float reach = (0.15f + PUFF_SPREAD * t) * pixelsPerUnit;
+            const engine::Vec3 at{screen.x + std::cos(angle) * reach, screen.y + std::sin(angle) * reach * 0.8f,
+                                  screen.z};
+            const float half = PUFF_SIZE * (1.0f - 0.5f * t) * 0.5f * pixelsPerUnit;
+            DrawBillboard(SoftDisc().GetTexture(), {0.0f, 0.0f, 1.0f, 1.0f}, at, {half, half},
+                          WithAlpha(puff.startColor, alpha));
+        }
+    }
+    ++_stats.puffs;
+}
+
+void RoadRenderer::DrawBillboard(const engine::Texture* texture, const engine::Rect& uv, engine::Vec3 centre,
+                                 engine::Vec2 half, engine::Color color) {
+    if (half.x <= 0.0f || half.y <= 0.0f || color.a <= 0.0f) {
+        return;
+    }
+    _vertices.clear();
+    _indices.clear();
+    _vertices.push_back({{centre.x - half.x, centre.y - half.y}, color, {uv.x, uv.y + uv.height}});
+    _vertices.push_back({{centre.x + half.x, centre.y - half.y}, color, {uv.x + uv.width, uv.y + uv.height}});
+    _vertices.push_back({{centre.x + half.x, centre.y + half.y}, color, {uv.x + uv.width, uv.y}});
+    _vertices.push_back({{centre.x - half.x, centre.y + half.y}, color, {uv.x, uv.y}});
+    _indices.insert(_indices.end(), {0, 1, 2, 0, 2, 3});
+    Triangles(texture, _vertices, _indices);
+}
+
+void RoadRenderer::Triangles(const engine::Texture* texture, const std::vector<engine::render::Vertex>& vertices,
+                             const std::vector<int>& indices) {
+    if (_target == nullptr || indices.empty()) {
+        return;
+    }
+    _target->DrawGeometry(texture, vertices, indices);
+    ++_stats.drawCalls;
+}
+
+std::shared_ptr<engine::Texture> RoadRenderer::TextTexture(const engine::Text& text, int32_t pixelSize,
+                                                           int32_t outline) {
+    engine::render::FontLibrary* fonts = engine::render::FontLibrary::TryCurrent();
+    if (fonts == nullptr) {
+        return nullptr;
+    }
+    TextKey key{text.text, text.font.family, text.font.language, pixelSize, outline};
+    auto found = _texts.find(key);
+    if (found == _texts.end()) {
+        engine::render::TextRequest request;
+        request.text = text.text;
+        request.font = text.font;
+        request.fontSize = static_cast<float>(pixelSize);
+        request.richText = text.richText;
+        request.align = engine::render::HorizontalAlign::Center;
+        const engine::render::TextLayout layout = engine::render::LayoutText(*fonts, request);
+        // the fill is padded by the outline too, so both textures share one size and centre
+        const int padding = 2 + (outline > 0 ? 0 : static_cast<int>(std::lround(pixelSize * TEXT_OUTLINE_SHARE)));
+        CachedText cached{engine::render::RasterizeText(*fonts, layout, outline, padding), _frame};
+        found = _texts.emplace(std::move(key), std::move(cached)).first;
+    }
+    found->second.lastFrame = _frame;
+    return found->second.texture;
+}
+
+void RoadRenderer::EvictTexts() {
+    std::erase_if(_texts, [this](const auto& entry) {
+        return _frame - entry.second.lastFrame > static_cast<uint64_t>(TEXT_CACHE_FRAMES);
+    });
+}

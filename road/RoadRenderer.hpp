@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/Math.hpp"
+#include "engine/Ref.hpp"
+#include "engine/render/Renderer.hpp"
+#include "framework/BrisqBehaviour.hpp"
+#include "road/CameraBehaviour.hpp"
+
+namespace engine {
+class GameObject;
+class Image;
+class ParticleSystem;
+class Platform;
+class Text;
+class Texture;
+}  // namespace engine
+class Map;
+class ModelRenderer;
+
+// Draws a map copy in the world pass, under the interface: the ground, the road as a band along its spline,
+// the hearts as heart shapes in their material colours, the flirt spots with their pictures and labels, and
+// every world image, text and puff below the map, seen through the main camera.
+//
+// World sizes: an image is as wide and tall as its object's world scale (one unit at scale 1); a text line
+// is its font size times the world scale high. Images and texts face the camera.
+class RoadRenderer : public BrisqBehaviour {
+public:
+    static constexpr float ROAD_HALF_WIDTH = 0.6f;
+    static constexpr float ROAD_BORDER = 0.08f;
+    static constexpr float HEART_SIZE = 0.75f;  // world units, at model scale 1
+    static constexpr float HEART_LIFT = 0.45f;  // its centre above the road
+    static constexpr float SPOT_PAD_RADIUS = 0.75f;
+    static constexpr float GROUND_MARGIN = 4.0f;
+    static constexpr float GROUND_CELL = 2.0f;
+    static constexpr int32_t TEXT_CACHE_FRAMES = 90;  // a text texture unused this long is let go
+
+    // What one frame drew, for tests and the benchmark.
+    struct FrameStats {
+        int32_t roadQuads = 0;
+        int32_t hearts = 0;
+        int32_t images = 0;
+        int32_t texts = 0;
+        int32_t puffs = 0;
+        int32_t spotPads = 0;
+        int32_t drawCalls = 0;
+    };
+
+    void Draw(engine::render::Renderer& renderer);
+    CameraBehaviour::View CurrentView(float width, float height) const;
+    const FrameStats& GetLastFrame() const { return _stats; }
+    size_t CachedTextCount() const { return _texts.size(); }
+
+    engine::Ref<Map> map;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // One thing to paint, ordered back to front: by the depth of the heart or spot it belongs to, then in
+    // the order of the object tree inside it (parents under children, later siblings on top).
+    struct Item {
+        enum class Kind : uint8_t { Heart, Image, Text, Puff };
+        Kind kind = Kind::Image;
+        float groupDepth = 0.0f;
+        int32_t order = 0;
+        const void* component = nullptr;
+    };
+    struct TextKey {
+        std::string text;
+        std::string family;
+        std::string language;
+        int32_t pixelSize = 0;
+        int32_t outline = 0;
+        auto operator<=>(const TextKey&) const = default;
+    };
+    struct CachedText {
+        std::shared_ptr<engine::Texture> texture;
+        uint64_t lastFrame = 0;
+    };
+
+    void DrawGround(const CameraBehaviour::View& view);
+    void DrawRoad(const CameraBehaviour::View& view);
+    void Collect(const engine::GameObject& object, const CameraBehaviour::View& view, float groupDepth);
+    void DrawDecals(const CameraBehaviour::View& view);
+    void DrawItem(const Item& item, const CameraBehaviour::View& view);
+    void DrawHeart(const ModelRenderer& model, const CameraBehaviour::View& view);
+    void DrawImage(const engine::Image& image, const CameraBehaviour::View& view);
+    void DrawText(const engine::Text& text, const CameraBehaviour::View& view);
+    void DrawPuff(const engine::ParticleSystem& puff, const CameraBehaviour::View& view);
+    void DrawGroundDisc(const CameraBehaviour::View& view, engine::Vec3 centre, float radius, engine::Color color);
+    void DrawBillboard(const engine::Texture* texture, const engine::Rect& uv, engine::Vec3 screenCentre,
+                       engine::Vec2 halfPixels, engine::Color color);
+    void Triangles(const engine::Texture* texture, const std::vector<engine::render::Vertex>& vertices,
+                   const std::vector<int>& indices);
+    std::shared_ptr<engine::Texture> TextTexture(const engine::Text& text, int32_t pixelSize, int32_t outline);
+    void EvictTexts();
+    void CacheRoad();
+
+    engine::render::Renderer* _target = nullptr;  // while a frame draws
+    engine::Platform* _platform = nullptr;        // where the drawer is registered
+    int _drawerId = 0;
+    uint64_t _frame = 0;
+    FrameStats _stats;
+    std::vector<Item> _items;
+    std::vector<std::pair<engine::Vec3, float>> _shadows;                   // hearts' shadows on the road
+    std::vector<std::tuple<engine::Vec3, float, engine::Color>> _pads;      // spots' pads on the ground
+    std::map<TextKey, CachedText> _texts;
+    // the road's band in the world, taken once per path
+    const void* _cachedPath = nullptr;
+    double _cachedLength = -1.0;
+    std::vector<engine::Vec3> _roadLeft;
+    std::vector<engine::Vec3> _roadRight;
+    std::vector<engine::Vec3> _roadCentre;
+    std::vector<engine::Vec3> _roadSide;  // the right direction at each sample
+    engine::Vec3 _roadMin;
+    engine::Vec3 _roadMax;
+    // scratch, kept to spare allocations
+    std::vector<engine::render::Vertex> _vertices;
+    std::vector<int> _indices;
+};

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "framework/AssetsManager.hpp"
+#include "framework/DataManager.hpp"
+#include "framework/PopupUnlocked.hpp"
+#include "framework/System.hpp"
+#include "road/Map.hpp"
+#include "screens/MenuGame.hpp"
+#include "screens/PopupManager.hpp"
+#include "sdk/SettingsDebugWindow.hpp"
+#include "tests/support/GameHarness.hpp"
+
+namespace {
+
+PopupUnlocked& Panel() { return *BrisqBehaviour::popupManager()->popupUnlocked; }
+
+TEST(SystemFlow, SecondMapShowsTheFlirtBookPanelOnceThenSendsABookIcon) {
+    GameHarness game;
+    game.StepFrames(1);
+    game.GetSystem().map->NextMap();
+    EXPECT_EQ(game.GetSystem().map->GetGameObject().GetName(), "Map1");
+    game.StepSeconds(1.4);
+    EXPECT_FALSE(Panel().GetGameObject().IsActiveSelf());
+    game.StepSeconds(0.2);
+    ASSERT_TRUE(Panel().GetGameObject().IsActiveSelf());
+    EXPECT_EQ(Panel().tTitle->text, "FLIRT BOOK");
+
+    game.Tap(*Panel().bClose);
+    EXPECT_FALSE(Panel().GetGameObject().IsActiveSelf());
+    EXPECT_EQ(BrisqBehaviour::assetsManager()->PoolSize("UI", "BookIcon"), 1u);
+    game.StepSeconds(3.0);  // burst, jump, back to the pool
+    const engine::GameObject* icon = game.GetSystem().menuGame->iconParent->GetGameObject().GetChildByIndex(0);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->IsActiveSelf());
+
+    game.Restart();  // a new run on the second map: its first build has no old map, so no panel
+    game.StepSeconds(2.0);
+    EXPECT_EQ(game.GetSystem().map->GetGameObject().GetName(), "Map1");
+    EXPECT_FALSE(Panel().GetGameObject().IsActiveSelf());
+}
+
+TEST(SystemFlow, NoPanelAfterARebirth) {
+    GameHarness::Options options;
+    options.seedStore = [](engine::PreferenceStore& store) { store.SetInt("REBIRTH", 1); };
+    GameHarness game(options);
+    game.StepFrames(1);
+    game.GetSystem().map->NextMap();
+    game.StepSeconds(2.0);
+    EXPECT_FALSE(Panel().GetGameObject().IsActiveSelf());
+}
+
+TEST(SystemFlow, CheatsWriteTheStoreOnly) {
+    GameHarness game;
+    game.StepFrames(1);
+    EXPECT_TRUE(SettingsDebugWindow::Press("Add 10B"));
+    EXPECT_EQ(game.StoredString("MONEY"), "10000000000");
+    EXPECT_TRUE(SettingsDebugWindow::Press("Add 50 roses"));
+    EXPECT_TRUE(SettingsDebugWindow::Press("Add 10 hearts"));
+    EXPECT_EQ(game.StoredInt("ROSES"), 50);
+    EXPECT_EQ(game.StoredInt("FREE_HEART_COUNT"), 10);
+    EXPECT_FALSE(engine::PreferenceStore::Current()->HasUnflushedChanges());
+}
+
+TEST(SystemFlow, WinAndLoseOnlyFromPlaying) {
+    GameHarness game;
+    game.StepFrames(1);
+    System& system = game.GetSystem();
+    system.state(System::States::Home);  // passes straight on to Playing
+    EXPECT_EQ(system.state(), System::States::Playing);
+    system.Lose();
+    EXPECT_EQ(system.state(), System::States::Lose);
+    system.Win();
+    EXPECT_EQ(system.state(), System::States::Lose);
+}
+
+}  // namespace
+
+namespace {
+
+class ReviewProbe : public AMenu {
+public:
+    int shown = 0;
+    void Display() override { ++shown; }
+};
+
+class BookProbe : public BrisqBehaviour {};
+
+TEST(SystemFlow, ReviewOpensFifteenSecondsAfterTheThirdMapOrOnceTheBookCloses) {
+    GameHarness::Options options;
+    options.seedStore = [](engine::PreferenceStore& store) { store.SetInt("MAP", 2); };
+    GameHarness game(options);
+    MenuGame& screen = *game.GetSystem().menuGame;
+    engine::GameObject* holder = screen.GetGameObject().CreateChild("Probes", true);
+    ReviewProbe* review = holder->AddComponent<ReviewProbe>();
+    engine::GameObject* book = holder->CreateChild("Book", true);
+    screen.menuReview = review;
+    screen.flirtBook = book->AddComponent<BookProbe>();
+    book->SetActive(false);
+    game.StepFrames(1);
+    game.StepSeconds(14.9);
+    EXPECT_EQ(review->shown, 0);
+    game.StepSeconds(0.2);
+    EXPECT_EQ(review->shown, 1);
+
+    book->SetActive(true);
+    game.GetSystem().Reset();  // the next build on this map checks again, now with the book open
+    game.StepSeconds(16.0);
+    EXPECT_EQ(review->shown, 1);
+    book->SetActive(false);
+    game.StepFrames(2);
+    EXPECT_EQ(review->shown, 2);
+
+    game.Data().SetInt("REVIEW_DONE", 1);
+    game.GetSystem().Reset();
+    game.StepSeconds(16.0);
+    EXPECT_EQ(review->shown, 2);
+}
+
+}  // namespace
