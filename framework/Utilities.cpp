@@ -8,19 +8,6 @@
 #include "framework/TranslationUtility.hpp"
 
 namespace {
-struct Split {
-    int64_t groups;  // complete groups of three digits above the first
-    BigInteger whole;
-    BigInteger tenth;
-};
-
-Split SplitByThousands(const BigInteger& value) {
-    const int64_t groups = (value.DigitCount() - 1) / 3;
-    const BigInteger divisor = BigInteger::Pow(BigInteger(1000), static_cast<uint32_t>(groups));
-    const BigInteger rest = value % divisor;
-    return {groups, value / divisor, rest * 10 / divisor};
-}
-
 const char* UnitName(int64_t groups) {
     // past the last suffix the amount keeps its digits with the last suffix; the game never gets there
     const size_t index = static_cast<size_t>(std::clamp<int64_t>(groups, 0, Utilities::UNIT_NAMES.size() - 1));
@@ -36,13 +23,19 @@ void Utilities::OnCreate() {
 }
 
 std::string Utilities::ConvertUnit(const BigInteger& value) {
-    const Split split = SplitByThousands(value);
-    std::string text = split.whole.ToString();
-    if (!split.tenth.IsZero()) {
-        text += ".";
-        text += split.tenth.ToString();
+    // value div 1000^e is the leading digits and the truncated tenth is the digit after them, so the
+    // decimal text gives both without big-integer division
+    const std::string digits = value.ToString();
+    const size_t sign = digits.starts_with('-') ? 1 : 0;
+    const size_t length = digits.size() - sign;
+    const size_t groups = (length - 1) / 3;
+    const size_t wholeLength = length - 3 * groups;
+    std::string text = digits.substr(0, sign + wholeLength);
+    if (groups > 0 && digits[sign + wholeLength] != '0') {
+        text += '.';
+        text += digits[sign + wholeLength];
     }
-    return text + UnitName(split.groups);
+    return text + UnitName(static_cast<int64_t>(groups));
 }
 
 std::string Utilities::GetUnit(const BigInteger& value) { return UnitName((value.DigitCount() - 1) / 3); }
