@@ -45,6 +45,68 @@ FontFace FaceOf(FcPattern* candidate) {
     return {reinterpret_cast<const char*>(file), index};
 }
 
+// "Noto Sans" is the base of "Noto Sans Thai": its Latin letters are drawn like the rest of the game's.
+bool IsBaseFamilyOf(FcPattern* candidate, std::string_view family) {
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(candidate, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        const std::string_view base(reinterpret_cast<const char*>(name));
+        if (family.size() > base.size() && family.starts_with(base) && family[base.size()] == ' ') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// fontconfig ranks the family above the language, so the family's own face for the language (its Arabic
+// or CJK member) comes first, then any face that covers the language, then the best match of all.
+int OwnFaceIndex(const FcFontSet& sorted, const Font& font) {
+    int anyCovering = -1;
+    int best = -1;
+    for (int i = 0; i < sorted.nfont; ++i) {
+        FcPattern* candidate = sorted.fonts[i];
+        if (best < 0 && FaceOf(candidate).IsValid()) {
+            best = i;
+        }
+        if (!CoversLanguage(candidate, font.language)) {
+            continue;
+        }
+        if (FamilyStartsWith(candidate, font.family)) {
+            return i;
+        }
+        if (anyCovering < 0) {
+            anyCovering = i;
+        }
+    }
+    return anyCovering >= 0 ? anyCovering : best;
+}
+
+FcFontSet* SortFaces(const Font& font) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(font.family.c_str()));
+    FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
+    if (!font.language.empty()) {
+        FcLangSet* langs = FcLangSetCreate();
+        FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>(font.language.c_str()));
+        FcPatternAddLangSet(pattern, FC_LANG, langs);
+        FcLangSetDestroy(langs);
+    }
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* sorted = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+    FcPatternDestroy(pattern);
+    return sorted;
+}
+
+FcCharSet* CharSetOf(FcPattern* candidate) {
+    FcCharSet* charset = nullptr;
+    return FcPatternGetCharSet(candidate, FC_CHARSET, 0, &charset) == FcResultMatch ? charset : nullptr;
+}
+
+bool Has(const FcCharSet* charset, char32_t c) {
+    return charset != nullptr && FcCharSetHasChar(charset, static_cast<FcChar32>(c)) == FcTrue;
+}
+
 }  // namespace
 
 FontLibrary::FontLibrary() {
@@ -69,6 +131,9 @@ FontLibrary::~FontLibrary() {
     if (_ttfReady) {
         TTF_Quit();
     }
+    _lastFamily = nullptr;
+    _families.clear();
+    _charsets.clear();  // the sets hold fontconfig's caches, which must go before it stops
     if (_fontconfigReady) {
         FcFini();  // nothing else here uses fontconfig, and a library made later starts it again
     }
@@ -80,60 +145,29 @@ FontLibrary* FontLibrary::TryCurrent() {
 }
 
 const FontFace& FontLibrary::FindFace(const Font& font) {
-    const auto key = std::make_pair(font.family, font.language);
-    auto it = _faces.find(key);
-    if (it == _faces.end()) {
-        FontFace face = Lookup(font);
-        if (face.IsValid()) {
-            Log::Debug("Fonts: '{}' for '{}' is {} #{}", font.family, font.language, face.file, face.index);
-        } else {
-            Log::Error("Fonts: no font on this machine for '{}' in '{}'; texts in it are not drawn", font.family,
-                       font.language);
-        }
-        it = _faces.emplace(key, std::move(face)).first;
-    }
-    return it->second;
+    const Family& family = FindFamily(font);
+    return family.own.face != nullptr ? *family.own.face : _noFace;
 }
 
-FontFace FontLibrary::Lookup(const Font& font) const {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(font.family.c_str()));
-    FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
-    if (!font.language.empty()) {
-        FcLangSet* langs = FcLangSetCreate();
-        FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>(font.language.c_str()));
-        FcPatternAddLangSet(pattern, FC_LANG, langs);
-        FcLangSetDestroy(langs);
+const FontFace& FontLibrary::FindFaceFor(const Font& font, char32_t c) {
+    Family& family = FindFamily(font);
+    if (family.own.face == nullptr) {
+        return _noFace;
     }
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcFontSet* sorted = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
-    FcPatternDestroy(pattern);
-    if (sorted == nullptr) {
-        return {};
-    }
-    // fontconfig ranks the family above the language, so the family's own face for the language (its Arabic
-    // or CJK member) comes first, then any face that covers the language, then the best match of all.
-    FontFace sameFamily;
-    FontFace anyCovering;
-    FontFace best;
-    for (int i = 0; i < sorted->nfont && !sameFamily.IsValid(); ++i) {
-        FcPattern* candidate = sorted->fonts[i];
-        if (!best.IsValid()) {
-            best = FaceOf(candidate);
-        }
-        if (!CoversLanguage(candidate, font.language)) {
-            continue;
-        }
-        if (FamilyStartsWith(candidate, font.family)) {
-            sameFamily = FaceOf(candidate);
-        } else if (!anyCovering.IsValid()) {
-            anyCovering = FaceOf(candidate);
+    const auto [it, added] = family.chosen.try_emplace(c, family.own.face);
+    if (added && !Has(family.own.charset, c)) {
+        const auto fallback = std::find_if(family.fallbacks.begin(), family.fallbacks.end(),
+                                           [c](const RankedFace& ranked) { return Has(ranked.charset, c); });
+        if (fallback != family.fallbacks.end()) {
+            it->second = fallback->face;
         }
     }
-    FcFontSetDestroy(sorted);
-    return sameFamily.IsValid() ? sameFamily : anyCovering.IsValid() ? anyCovering : best;
+    return *it->second;
+}
+
+bool FontLibrary::HasGlyph(const FontFace& face, char32_t c) const {
+    const auto it = _charsets.find(face);
+    return it != _charsets.end() && Has(it->second.get(), c);
 }
 
 _TTF_Font* FontLibrary::Get(const FontFace& face, int pixelSize, int outlinePixels) {
@@ -164,6 +198,85 @@ _TTF_Font* FontLibrary::Get(const FontFace& face, int pixelSize, int outlinePixe
     }
     _fonts.emplace(key, font);
     return font;
+}
+
+void FontLibrary::CharSetRelease::operator()(_FcCharSet* charset) const {
+    FcCharSetDestroy(charset);
+}
+
+FontLibrary::Family& FontLibrary::FindFamily(const Font& font) {
+    if (_lastFamily != nullptr && _lastFamily->first.first == font.family &&
+        _lastFamily->first.second == font.language) {
+        return _lastFamily->second;
+    }
+    auto key = std::make_pair(font.family, font.language);
+    auto it = _families.find(key);
+    if (it == _families.end()) {
+        Family family = Lookup(font);
+        if (family.own.face != nullptr) {
+            Log::Debug("Fonts: '{}' for '{}' is {} #{}, with {} faces for what it lacks", font.family, font.language,
+                       family.own.face->file, family.own.face->index, family.fallbacks.size());
+        } else {
+            Log::Error("Fonts: no font on this machine for '{}' in '{}'; texts in it are not drawn", font.family,
+                       font.language);
+        }
+        it = _families.emplace(std::move(key), std::move(family)).first;
+    }
+    _lastFamily = &*it;
+    return it->second;
+}
+
+FontLibrary::Family FontLibrary::Lookup(const Font& font) {
+    Family family;
+    FcFontSet* sorted = _fontconfigReady ? SortFaces(font) : nullptr;
+    if (sorted == nullptr) {
+        return family;
+    }
+    const int own = OwnFaceIndex(*sorted, font);
+    if (own >= 0 && FaceOf(sorted->fonts[own]).IsValid()) {
+        family.own = Keep(FaceOf(sorted->fonts[own]), CharSetOf(sorted->fonts[own]));
+        family.fallbacks = RankFallbacks(font, *sorted, own);
+    }
+    FcFontSetDestroy(sorted);
+    return family;
+}
+
+// The faces after the own face in fontconfig's ranking, the font's base family first, keeping only those
+// that add glyphs: every character then finds its face among a handful.
+std::vector<FontLibrary::RankedFace> FontLibrary::RankFallbacks(const Font& font, const _FcFontSet& sorted, int own) {
+    std::vector<int> order;
+    for (int i = 0; i < sorted.nfont; ++i) {
+        if (i != own) {
+            order.push_back(i);
+        }
+    }
+    std::stable_partition(order.begin(), order.end(),
+                          [&sorted, &font](int i) { return IsBaseFamilyOf(sorted.fonts[i], font.family); });
+    std::vector<RankedFace> fallbacks;
+    const CharSet covered(FcCharSetCreate());
+    const FcCharSet* ownCharset = CharSetOf(sorted.fonts[own]);
+    FcBool added = FcFalse;
+    if (!covered || (ownCharset != nullptr && !FcCharSetMerge(covered.get(), ownCharset, &added))) {
+        return fallbacks;
+    }
+    for (const int i : order) {
+        FcCharSet* charset = CharSetOf(sorted.fonts[i]);
+        const FontFace face = FaceOf(sorted.fonts[i]);
+        if (face.IsValid() && charset != nullptr && FcCharSetMerge(covered.get(), charset, &added) && added) {
+            fallbacks.push_back(Keep(face, charset));
+        }
+    }
+    return fallbacks;
+}
+
+FontLibrary::RankedFace FontLibrary::Keep(const FontFace& face, _FcCharSet* charset) {
+    auto it = _charsets.find(face);
+    if (it == _charsets.end()) {
+        // fontconfig's sets are shared and counted: a copy is one more reference, not a copy of the set
+        CharSet kept(charset != nullptr ? FcCharSetCopy(charset) : nullptr);
+        it = _charsets.emplace(face, std::move(kept)).first;
+    }
+    return {&it->first, it->second.get()};
 }
 
 }  // namespace engine::render

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/render/Font.hpp"
 
-struct _TTF_Font;  // SDL2_ttf's font; only the render sources use it
+struct _TTF_Font;   // SDL2_ttf's font; only the render sources use it
+struct _FcCharSet;  // fontconfig's set of code points of a face
+struct _FcFontSet;  // fontconfig's ranking of faces for a pattern
 
 namespace engine::render {
 
@@ -33,20 +38,48 @@ public:
     // The face fontconfig gives for the family that covers the language: "Noto Sans" with "ar" finds the
     // family's Arabic face. Invalid when the machine has no font at all (logged once).
     const FontFace& FindFace(const Font& font);
+    // The face that draws `c` in this font: the font's own face when it has the glyph, else the first face
+    // that has it in fontconfig's ranking for the font, the font's base family first ("Noto Sans" for the
+    // digits inside a "Noto Sans Thai" text); the own face when none has it. Cached per font and character.
+    // The reference lives as long as the library and one face is always one object: compare addresses.
+    const FontFace& FindFaceFor(const Font& font, char32_t c);
+    // Whether a face that FindFace or FindFaceFor gave has a glyph for `c`; false for any other face.
+    bool HasGlyph(const FontFace& face, char32_t c) const;
     // Null (logged once per face) when the face cannot be opened.
     _TTF_Font* Get(const FontFace& face, int pixelSize, int outlinePixels = 0);
     // SDL2_ttf built with HarfBuzz: scripts and directions are shaped (Arabic joins, Devanagari clusters).
     bool HasShaping() const { return _shaping; }
 
 private:
-    FontFace Lookup(const Font& font) const;
+    struct CharSetRelease {
+        void operator()(_FcCharSet* charset) const;
+    };
+    using CharSet = std::unique_ptr<_FcCharSet, CharSetRelease>;
+    struct RankedFace {
+        const FontFace* face = nullptr;  // a key of _charsets
+        const _FcCharSet* charset = nullptr;
+    };
+    struct Family {
+        RankedFace own;                     // face null: no font on this machine
+        std::vector<RankedFace> fallbacks;  // best first, each adding glyphs the faces before it lack
+        std::unordered_map<char32_t, const FontFace*> chosen;  // only looked up, never walked
+    };
+    using Families = std::map<std::pair<std::string, std::string>, Family>;  // by family and language
+
+    Family& FindFamily(const Font& font);
+    Family Lookup(const Font& font);
+    std::vector<RankedFace> RankFallbacks(const Font& font, const _FcFontSet& sorted, int own);
+    RankedFace Keep(const FontFace& face, _FcCharSet* charset);
 
     bool _ttfReady = false;
     bool _fontconfigReady = false;
     bool _shaping = false;
     bool _shapingProbed = false;
-    std::map<std::pair<std::string, std::string>, FontFace> _faces;  // by family and language
-    std::map<std::tuple<FontFace, int, int>, _TTF_Font*> _fonts;     // null entries remember failures
+    const FontFace _noFace;
+    std::map<FontFace, CharSet> _charsets;  // every face a family draws with
+    Families _families;
+    Families::value_type* _lastFamily = nullptr;                  // layout asks a character at a time, one font
+    std::map<std::tuple<FontFace, int, int>, _TTF_Font*> _fonts;  // null entries remember failures
 };
 
 }  // namespace engine::render

@@ -33,9 +33,26 @@ struct PlainText {
     std::vector<SizeChange> sizes;
 };
 
+// Shown translations are upper-cased whole, their tags with them: "<SIZE=45PX>" is still a size tag.
+bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
+    return text.size() == lowerCase.size() &&
+           std::equal(text.begin(), text.end(), lowerCase.begin(), [](char a, char b) {
+               return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+           });
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerCase) {
+    return text.size() >= lowerCase.size() && EqualsIgnoringCase(text.substr(0, lowerCase.size()), lowerCase);
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view lowerCase) {
+    return text.size() >= lowerCase.size() &&
+           EqualsIgnoringCase(text.substr(text.size() - lowerCase.size()), lowerCase);
+}
+
 std::optional<float> ParseSizeValue(std::string_view value, float current) {
     bool percent = false;
-    if (value.ends_with("px")) {
+    if (EndsWithIgnoringCase(value, "px")) {
         value.remove_suffix(2);
     } else if (value.ends_with('%')) {
         value.remove_suffix(1);
@@ -64,14 +81,14 @@ PlainText StripSizeTags(std::string_view text, float baseSize, bool richText) {
         const size_t close = richText && text[i] == '<' ? text.find('>', i) : std::string_view::npos;
         if (close != std::string_view::npos) {
             const std::string_view tag = text.substr(i + 1, close - i - 1);
-            if (tag.starts_with("size=")) {
+            if (StartsWithIgnoringCase(tag, "size=")) {
                 if (const auto size = ParseSizeValue(tag.substr(5), stack.back())) {
                     stack.push_back(*size);
                     mark();
                     i = close;
                     continue;
                 }
-            } else if (tag == "/size") {
+            } else if (EqualsIgnoringCase(tag, "/size")) {
                 if (stack.size() > 1) {
                     stack.pop_back();
                 }
@@ -103,6 +120,7 @@ struct Segment {
     float size = 0.0f;
     UBiDiLevel level = 0;
     UScriptCode script = USCRIPT_COMMON;
+    const FontFace* face = nullptr;  // held by the font library
     bool breakBefore = false;
     int pixelSize = 0;
     float width = 0.0f;         // pixels at the drawing scale
@@ -118,10 +136,10 @@ std::string ScriptName(UScriptCode script) {
 
 struct Shaper {
     FontLibrary& fonts;
-    const FontFace& face;
 
     // Fonts are shared by every text: direction and script are set before each use.
-    TTF_Font* Prepare(int pixelSize, bool rightToLeft, const std::string& script, int outline = 0) const {
+    TTF_Font* Prepare(const FontFace& face, int pixelSize, bool rightToLeft, const std::string& script,
+                      int outline = 0) const {
         TTF_Font* font = fonts.Get(face, pixelSize, outline);
         if (font != nullptr && fonts.HasShaping()) {
             TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
@@ -130,7 +148,7 @@ struct Shaper {
         return font;
     }
     float Measure(const Segment& s, std::string_view text) const {
-        TTF_Font* font = Prepare(s.pixelSize, (s.level & 1) != 0, ScriptName(s.script));
+        TTF_Font* font = Prepare(*s.face, s.pixelSize, (s.level & 1) != 0, ScriptName(s.script));
         int w = 0;
         int h = 0;
         if (font == nullptr || text.empty() || TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) {
@@ -200,8 +218,23 @@ ParagraphAnalysis Analyse(std::string_view paragraph, const std::string& languag
     return a;
 }
 
-std::vector<Segment> SplitSegments(const PlainText& plain, size_t begin, size_t end, const ParagraphAnalysis& a,
-                                   float scale) {
+// SDL2_ttf draws from one face per call, so a character the font's own face lacks starts a run in a face
+// that has it. Inside a run, spaces, digits and punctuation stay in its face when it has them, and joiners
+// never leave it, so that a number or a cluster is shaped whole. `current` is null where a run starts anyway.
+const FontFace* FaceFor(FontLibrary& fonts, const Font& font, UChar32 c, bool neutral, const Segment* current) {
+    const FontFace& chosen = fonts.FindFaceFor(font, static_cast<char32_t>(c));
+    if (current == nullptr || &chosen == current->face) {
+        return &chosen;
+    }
+    if (u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+        (neutral && fonts.HasGlyph(*current->face, static_cast<char32_t>(c)))) {
+        return current->face;
+    }
+    return &chosen;
+}
+
+std::vector<Segment> SplitSegments(FontLibrary& fonts, const Font& font, const PlainText& plain, size_t begin,
+                                   size_t end, const ParagraphAnalysis& a, float scale) {
     std::vector<Segment> segments;
     const std::string_view paragraph = std::string_view(plain.text).substr(begin, end - begin);
     UScriptCode script = USCRIPT_COMMON;
@@ -210,19 +243,26 @@ std::vector<Segment> SplitSegments(const PlainText& plain, size_t begin, size_t 
         int32_t next = static_cast<int32_t>(byte);
         UChar32 c = 0;
         U8_NEXT(paragraph.data(), next, static_cast<int32_t>(paragraph.size()), c);
+        if (c < 0) {
+            c = 0xFFFD;  // what the shaper draws for broken bytes
+        }
         UErrorCode status = U_ZERO_ERROR;
-        const UScriptCode own = c < 0 ? USCRIPT_COMMON : uscript_getScript(c, &status);
+        const UScriptCode own = uscript_getScript(c, &status);
         const bool neutral = own == USCRIPT_COMMON || own == USCRIPT_INHERITED;
         const float size = SizeAt(plain, begin + byte);
         const bool breakHere = unit > 0 && a.breakAt[unit];
-        if (segments.empty() || breakHere || size != segments.back().size || a.levels[unit] != segments.back().level ||
-            (!neutral && script != USCRIPT_COMMON && own != script)) {
+        const bool startsRun = segments.empty() || breakHere || size != segments.back().size ||
+                               a.levels[unit] != segments.back().level ||
+                               (!neutral && script != USCRIPT_COMMON && own != script);
+        const FontFace* face = FaceFor(fonts, font, c, neutral, startsRun ? nullptr : &segments.back());
+        if (startsRun || face != segments.back().face) {
             Segment s;
             s.start = begin + byte;
             s.size = size;
             s.level = a.levels[unit];
             s.breakBefore = breakHere;
             s.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
+            s.face = face;
             segments.push_back(s);
             script = USCRIPT_COMMON;
         }
@@ -296,19 +336,21 @@ struct LineMetrics {
     float advance = 0.0f;
 };
 
-LineMetrics MeasureLine(const Shaper& shaper, const std::vector<Segment>& line, int basePixelSize) {
+// Every face of the line counts, so a fallback face's taller glyphs are not cut off.
+LineMetrics MeasureLine(const Shaper& shaper, const FontFace& ownFace, const std::vector<Segment>& line,
+                        int basePixelSize) {
     LineMetrics m;
-    auto include = [&m, &shaper](int pixelSize) {
-        if (TTF_Font* font = shaper.fonts.Get(shaper.face, pixelSize)) {
+    auto include = [&m, &shaper](const FontFace& face, int pixelSize) {
+        if (TTF_Font* font = shaper.fonts.Get(face, pixelSize)) {
             m.ascent = std::max(m.ascent, static_cast<float>(TTF_FontAscent(font)));
             m.advance = std::max(m.advance, static_cast<float>(TTF_FontLineSkip(font)));
         }
     };
     if (line.empty()) {
-        include(basePixelSize);
+        include(ownFace, basePixelSize);
     }
     for (const Segment& s : line) {
-        include(s.pixelSize);
+        include(*s.face, s.pixelSize);
     }
     return m;
 }
@@ -346,6 +388,7 @@ struct PlacedLine {
 
 std::vector<PlacedLine> BreakParagraphs(const Shaper& shaper, const PlainText& plain, const TextRequest& request,
                                         int basePixels) {
+    const FontFace& ownFace = shaper.fonts.FindFace(request.font);
     const float maxWidth = std::max(0.0f, request.maxWidth);
     std::vector<PlacedLine> placed;
     for (size_t begin = 0; begin <= plain.text.size();) {
@@ -353,7 +396,8 @@ std::vector<PlacedLine> BreakParagraphs(const Shaper& shaper, const PlainText& p
         const size_t end = newline == std::string::npos ? plain.text.size() : newline;
         const ParagraphAnalysis analysis =
             Analyse(std::string_view(plain.text).substr(begin, end - begin), request.font.language, maxWidth > 0.0f);
-        std::vector<Segment> segments = SplitSegments(plain, begin, end, analysis, request.scale);
+        std::vector<Segment> segments =
+            SplitSegments(shaper.fonts, request.font, plain, begin, end, analysis, request.scale);
         MeasureSegments(shaper, plain, segments, maxWidth, request.scale);
         for (std::vector<Segment>& line : BreakLines(segments, maxWidth)) {
             const float hanging = line.empty() ? 0.0f : line.back().width - line.back().trimmedWidth;
@@ -361,7 +405,7 @@ std::vector<PlacedLine> BreakParagraphs(const Shaper& shaper, const PlainText& p
             for (const Segment& s : line) {
                 width += s.width;
             }
-            const LineMetrics metrics = MeasureLine(shaper, line, basePixels);
+            const LineMetrics metrics = MeasureLine(shaper, ownFace, line, basePixels);
             ReorderForDisplay(line);
             placed.push_back({std::move(line), std::max(0.0f, width), metrics});
         }
@@ -384,7 +428,7 @@ TextLayout LayoutText(FontLibrary& fonts, const TextRequest& request) {
     const float baseSize = std::clamp(request.fontSize, 1.0f, MAX_FONT_SIZE);
     const PlainText plain = StripSizeTags(request.text, baseSize, request.richText);
     const int basePixels = std::max(1, static_cast<int>(std::lround(baseSize * request.scale)));
-    const std::vector<PlacedLine> placed = BreakParagraphs(Shaper{fonts, face}, plain, request, basePixels);
+    const std::vector<PlacedLine> placed = BreakParagraphs(Shaper{fonts}, plain, request, basePixels);
     for (const PlacedLine& line : placed) {
         layout.width = std::max(layout.width, line.width);
     }
@@ -395,10 +439,10 @@ TextLayout LayoutText(FontLibrary& fonts, const TextRequest& request) {
                   : request.align == HorizontalAlign::Center ? slack * 0.5f
                                                              : slack;
         for (const Segment& s : line.segments) {
-            TTF_Font* font = fonts.Get(face, s.pixelSize);
+            TTF_Font* font = fonts.Get(*s.face, s.pixelSize);
             const float ascent = font != nullptr ? static_cast<float>(TTF_FontAscent(font)) : line.metrics.ascent;
             TextRun run{plain.text.substr(s.start, s.end - s.start),
-                        face,
+                        *s.face,
                         s.pixelSize,
                         (s.level & 1) != 0,
                         ScriptName(s.script),
@@ -429,8 +473,8 @@ std::shared_ptr<Texture> RasterizeText(FontLibrary& fonts, const TextLayout& lay
         bytes[i] = bytes[i + 1] = bytes[i + 2] = 255;  // white everywhere, so filtered edges never darken
     }
     for (const TextRun& run : layout.runs) {
-        const Shaper shaper{fonts, run.face};
-        TTF_Font* font = shaper.Prepare(run.pixelSize, run.rightToLeft, run.script, outlinePixels);
+        const Shaper shaper{fonts};
+        TTF_Font* font = shaper.Prepare(run.face, run.pixelSize, run.rightToLeft, run.script, outlinePixels);
         if (font == nullptr) {
             continue;
         }
