@@ -9,35 +9,21 @@
 
 namespace {
 constexpr float PI = 3.14159265358979f;
-
-engine::Quat Conjugate(const engine::Quat& q) {
-    return {-q.x, -q.y, -q.z, q.w};
-}
 }  // namespace
 
-engine::Vec3 CameraBehaviour::View::WorldToScreenPoint(const engine::Vec3& world) const {
-    const engine::Vec3 local = Conjugate(rotation).Rotate(world - position);
-    if (local.z <= 0.0f) {
-        return {0.0f, 0.0f, local.z};
-    }
-    const float focal = FocalPixels();
-    return {width * 0.5f + local.x * focal / local.z, height * 0.5f + local.y * focal / local.z, local.z};
-}
-
-float CameraBehaviour::View::FocalPixels() const {
+CameraBehaviour::View::View(engine::Vec3 position, engine::Quat rotation, float fieldOfView, float width, float height)
+    : _position(position),
+      _right(rotation.Rotate({1.0f, 0.0f, 0.0f})),
+      _up(rotation.Rotate(engine::Vec3::Up())),
+      _forward(rotation.Rotate(engine::Vec3::Forward())),
+      _centre{width * 0.5f, height * 0.5f} {
     const float halfAngle = std::clamp(fieldOfView, 1.0f, 179.0f) * 0.5f * PI / 180.0f;
-    return height * 0.5f / std::tan(halfAngle);
+    _focal = height * 0.5f / std::tan(halfAngle);
 }
 
 CameraBehaviour::View CameraBehaviour::View::LookingAt(engine::Vec3 focus, engine::Vec3 offset, float fieldOfView,
                                                        float width, float height) {
-    View view;
-    view.position = focus + offset;
-    view.rotation = engine::Quat::LookRotation(-offset, engine::Vec3::Up());
-    view.fieldOfView = fieldOfView;
-    view.width = width;
-    view.height = height;
-    return view;
+    return View(focus + offset, engine::Quat::LookRotation(-offset, engine::Vec3::Up()), fieldOfView, width, height);
 }
 
 void CameraBehaviour::OnCreate() {
@@ -103,13 +89,7 @@ void CameraBehaviour::LateUpdate() {
 }
 
 CameraBehaviour::View CameraBehaviour::GetView(float width, float height) const {
-    View view;
-    view.position = GetTransform().GetPosition();
-    view.rotation = GetTransform().GetRotation();
-    view.fieldOfView = fieldOfView;
-    view.width = width;
-    view.height = height;
-    return view;
+    return View(GetTransform().GetPosition(), GetTransform().GetRotation(), fieldOfView, width, height);
 }
 
 CameraBehaviour::View CameraBehaviour::GetView() const {

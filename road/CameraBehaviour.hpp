@@ -9,23 +9,39 @@
 // the heart train, or a spot for a short close-up), with a perspective of `fieldOfView`.
 class CameraBehaviour : public BrisqBehaviour {
 public:
-    static constexpr float DEFAULT_FIELD_OF_VIEW = 40.0f;  // vertical, degrees
+    static constexpr float DEFAULT_FIELD_OF_VIEW = 50.0f;  // vertical, degrees
     static constexpr float NEAR_PLANE = 0.1f;              // world units in front of the eye
     static constexpr float FOLLOW_SHARPNESS = 4.0f;        // how fast the framing catches up, per second
 
     // The camera at one moment, for one output size: what projects the world onto the screen.
-    struct View {
-        engine::Vec3 position;
-        engine::Quat rotation;
-        float fieldOfView = DEFAULT_FIELD_OF_VIEW;
-        float width = 1.0f;  // output pixels
-        float height = 1.0f;
+    class View {
+    public:
+        View(engine::Vec3 position, engine::Quat rotation, float fieldOfView, float width, float height);
+        static View LookingAt(engine::Vec3 focus, engine::Vec3 offset, float fieldOfView, float width, float height);
 
         // Pixels from the bottom left of the output; z is the depth in front of the eye (not above 0: behind).
-        engine::Vec3 WorldToScreenPoint(const engine::Vec3& world) const;
-        float FocalPixels() const;  // pixels per world unit at depth 1
-        engine::Vec3 Forward() const { return rotation.Rotate(engine::Vec3::Forward()); }
-        static View LookingAt(engine::Vec3 focus, engine::Vec3 offset, float fieldOfView, float width, float height);
+        engine::Vec3 WorldToScreenPoint(const engine::Vec3& world) const {
+            const engine::Vec3 d = world - _position;
+            const float z = engine::Vec3::Dot(d, _forward);
+            if (z <= 0.0f) {
+                return {0.0f, 0.0f, z};
+            }
+            const float scale = _focal / z;
+            return {_centre.x + engine::Vec3::Dot(d, _right) * scale, _centre.y + engine::Vec3::Dot(d, _up) * scale, z};
+        }
+        float FocalPixels() const { return _focal; }  // pixels per world unit at depth 1
+        const engine::Vec3& Position() const { return _position; }
+        const engine::Vec3& Forward() const { return _forward; }
+        float Width() const { return _centre.x * 2.0f; }
+        float Height() const { return _centre.y * 2.0f; }
+
+    private:
+        engine::Vec3 _position;
+        engine::Vec3 _right;
+        engine::Vec3 _up;
+        engine::Vec3 _forward;
+        engine::Vec2 _centre;
+        float _focal = 1.0f;
     };
 
     int GetExecutionOrder() const override { return -4; }

@@ -301,8 +301,7 @@ void Checkpoint::Sound() {
 void Checkpoint::Show() {
     GetGameObject().SetActive(true);
     const engine::Color color =
-        _isInGoldRush ? COLOR_GOLD
-                      : CheckpointColors::ForLevel(engine::Random::Range(0, CheckpointColors::COUNT));
+        _isInGoldRush ? COLOR_GOLD : CheckpointColors::ForLevel(engine::Random::Range(0, CheckpointColors::COUNT));
     PlayPuffs(color);
     RefreshQuality();
 }

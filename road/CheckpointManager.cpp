@@ -121,8 +121,8 @@ Checkpoint* CheckpointManager::CreateCheckpoint(float percent, int32_t checkpoin
         return nullptr;
     }
     const engine::spline::SplineSample sample = computer->path.Sample(percent);
-    const engine::Vec3 position = sample.position + sample.forward * offsetPosition.x +
-                                  sample.up * offsetPosition.y + sample.right * offsetPosition.z;
+    const engine::Vec3 position = sample.position + sample.forward * offsetPosition.x + sample.up * offsetPosition.y +
+                                  sample.right * offsetPosition.z;
     const engine::Quat rotation = engine::Quat::LookRotation(sample.forward, engine::Vec3::Up()) *
                                   engine::Quat::Euler(offsetAngle.x, offsetAngle.y, offsetAngle.z);
     engine::Transform& transform = spot->GetTransform();

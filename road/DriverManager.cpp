@@ -77,6 +77,8 @@ void DriverManager::DisplayTutoMerge(bool canMerge) {
     if (_firstMergeDone || !canMerge) {
         return;
     }
+    // the hand and the first-merge listener need the merge button and the tutorial, which the game screen
+    // does not carry yet; until then a possible merge shows no hint
 }
 
 void DriverManager::Clear() {

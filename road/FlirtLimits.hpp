@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstddef>
 #include <cstdint>
 
 // Most flirt spots on the road, by map index. Every map must offer at least this many slots, or the
@@ -13,7 +15,7 @@ struct FlirtLimits {
         if (mapIndex < 0) {
             return FLIRT_LIMITS.front();
         }
-        const auto index = static_cast<size_t>(mapIndex);
+        const auto index = static_cast<std::size_t>(mapIndex);
         return index < FLIRT_LIMITS.size() ? FLIRT_LIMITS[index] : FLIRT_LIMITS.back();
     }
 };

@@ -24,15 +24,15 @@ struct MapData {
     std::vector<float> cameraOffset{0.0f, 7.0f, -12.0f};
     MapBoundsData cameraBounds;
     std::vector<float> mapCenter{0.0f, 0.0f, 0.0f};
-    std::vector<float> spotOffset{0.0f, 0.0f, 1.35f};  // a spot from the road: along it, up, to its right
+    std::vector<float> spotOffset{0.0f, 0.0f, -1.3f};  // a spot from the road: along it, up, to its right
     std::vector<float> spotAngle{0.0f, 0.0f, 0.0f};    // degrees, turned in the spot's own frame
     static constexpr auto JsonFields() {
-        return std::make_tuple(
-            engine::JsonField("index", &MapData::index), engine::JsonField("road", &MapData::road),
-            engine::JsonField("percentages", &MapData::percentages),
-            engine::JsonField("cameraOffset", &MapData::cameraOffset),
-            engine::JsonField("cameraBounds", &MapData::cameraBounds),
-            engine::JsonField("mapCenter", &MapData::mapCenter),
-            engine::JsonField("spotOffset", &MapData::spotOffset), engine::JsonField("spotAngle", &MapData::spotAngle));
+        return std::make_tuple(engine::JsonField("index", &MapData::index), engine::JsonField("road", &MapData::road),
+                               engine::JsonField("percentages", &MapData::percentages),
+                               engine::JsonField("cameraOffset", &MapData::cameraOffset),
+                               engine::JsonField("cameraBounds", &MapData::cameraBounds),
+                               engine::JsonField("mapCenter", &MapData::mapCenter),
+                               engine::JsonField("spotOffset", &MapData::spotOffset),
+                               engine::JsonField("spotAngle", &MapData::spotAngle));
     }
 };

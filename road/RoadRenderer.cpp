@@ -1,6 +1,7 @@
 #include "road/RoadRenderer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -18,7 +19,11 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiPainter.hpp"
 #include "road/Checkpoint.hpp"
+#include "road/CheckpointManager.hpp"
 #include "road/Driver.hpp"
+#include "road/DriverGenerator.hpp"
+#include "road/DriverManager.hpp"
+#include "road/DriverRenderer.hpp"
 #include "road/Map.hpp"
 #include "road/ModelRenderer.hpp"
 #include "road/RoadSpline.hpp"
@@ -40,11 +45,11 @@ constexpr size_t MIN_ROAD_SAMPLES = 64;
 constexpr size_t MAX_ROAD_SAMPLES = 2048;
 constexpr int DISC_SEGMENTS = 20;
 constexpr float PAD_ALPHA = 0.55f;
-constexpr float RIM_SHADE = 0.55f;     // the darker outline behind a heart's body
+constexpr float RIM_SHADE = 0.55f;  // the darker outline behind a heart's body
 constexpr float RIM_GROWTH = 1.14f;
-constexpr float SHINE_SIZE = 0.3f;     // of the heart's size
+constexpr float SHINE_SIZE = 0.3f;  // of the heart's size
 constexpr float PUFF_COUNT = 6.0f;
-constexpr float PUFF_SPREAD = 0.7f;    // world units a puff travels over its life
+constexpr float PUFF_SPREAD = 0.7f;  // world units a puff travels over its life
 constexpr float PUFF_SIZE = 0.32f;
 constexpr int32_t MIN_TEXT_PIXELS = 6;
 constexpr int32_t MAX_TEXT_PIXELS = 220;
@@ -162,8 +167,8 @@ void RoadRenderer::Draw(engine::render::Renderer& renderer) {
         return;
     }
     _target = &renderer;
-    const CameraBehaviour::View view = CurrentView(static_cast<float>(renderer.GetOutputWidth()),
-                                                   static_cast<float>(renderer.GetOutputHeight()));
+    const CameraBehaviour::View view =
+        CurrentView(static_cast<float>(renderer.GetOutputWidth()), static_cast<float>(renderer.GetOutputHeight()));
     CacheRoad();
     DrawGround(view);
     DrawRoad(view);
@@ -171,7 +176,8 @@ void RoadRenderer::Draw(engine::render::Renderer& renderer) {
     _items.clear();
     _shadows.clear();
     _pads.clear();
-    Collect(GetGameObject(), view, std::numeric_limits<float>::quiet_NaN());
+    CollectHearts(view);
+    CollectSpots(view);
     DrawDecals(view);
     std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         if (a.groupDepth != b.groupDepth) {
@@ -225,21 +231,28 @@ void RoadRenderer::DrawGround(const CameraBehaviour::View& view) {
     const float z0 = _roadMin.z - GROUND_MARGIN;
     const int columns = static_cast<int>(std::ceil((_roadMax.x - _roadMin.x + 2.0f * GROUND_MARGIN) / GROUND_CELL));
     const int rows = static_cast<int>(std::ceil((_roadMax.z - _roadMin.z + 2.0f * GROUND_MARGIN) / GROUND_CELL));
+    // every corner of the grid projected once, then each cell's four corners read from it
+    _corners.clear();
+    for (int row = 0; row <= rows; ++row) {
+        for (int column = 0; column <= columns; ++column) {
+            _corners.push_back(view.WorldToScreenPoint(
+                {x0 + static_cast<float>(column) * GROUND_CELL, 0.0f, z0 + static_cast<float>(row) * GROUND_CELL}));
+        }
+    }
+    const auto corner = [this, columns](int row, int column) -> const engine::Vec3& {
+        return _corners[static_cast<size_t>(row * (columns + 1) + column)];
+    };
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const float x = x0 + static_cast<float>(column) * GROUND_CELL;
-            const float z = z0 + static_cast<float>(row) * GROUND_CELL;
-            const engine::Vec3 corners[4] = {
-                view.WorldToScreenPoint({x, 0.0f, z}), view.WorldToScreenPoint({x + GROUND_CELL, 0.0f, z}),
-                view.WorldToScreenPoint({x + GROUND_CELL, 0.0f, z + GROUND_CELL}),
-                view.WorldToScreenPoint({x, 0.0f, z + GROUND_CELL})};
-            if (!std::all_of(std::begin(corners), std::end(corners), InFront)) {
+            const engine::Vec3* quad[4] = {&corner(row, column), &corner(row, column + 1), &corner(row + 1, column + 1),
+                                           &corner(row + 1, column)};
+            if (!std::all_of(std::begin(quad), std::end(quad), [](const engine::Vec3* c) { return InFront(*c); })) {
                 continue;
             }
             const engine::Color color = (row + column) % 2 == 0 ? GROUND_LIGHT : GROUND_DARK;
             const int base = static_cast<int>(_vertices.size());
-            for (const engine::Vec3& corner : corners) {
-                _vertices.push_back(ToVertex(corner, color));
+            for (const engine::Vec3* c : quad) {
+                _vertices.push_back(ToVertex(*c, color));
             }
             _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
@@ -253,24 +266,26 @@ void RoadRenderer::DrawRoad(const CameraBehaviour::View& view) {
     }
     _vertices.clear();
     _indices.clear();
-    // one strip between two offsets from the centre line, in one colour; dashed strips skip every other piece
+    // one strip between two offsets from the centre line, in one colour; dashed strips skip every other piece.
+    // Each sample's two edge points are projected once and shared by the pieces on either side.
     auto strip = [&](float from, float to, engine::Color color, bool dashed) {
+        _corners.clear();
+        for (size_t i = 0; i < _roadCentre.size(); ++i) {
+            _corners.push_back(view.WorldToScreenPoint(_roadCentre[i] + _roadSide[i] * from));
+            _corners.push_back(view.WorldToScreenPoint(_roadCentre[i] + _roadSide[i] * to));
+        }
         for (size_t i = 0; i + 1 < _roadCentre.size(); ++i) {
             if (dashed && i % 4 >= 2) {
                 continue;
             }
-            const engine::Vec3 a0 = _roadCentre[i] + _roadSide[i] * from;
-            const engine::Vec3 a1 = _roadCentre[i] + _roadSide[i] * to;
-            const engine::Vec3 b0 = _roadCentre[i + 1] + _roadSide[i + 1] * from;
-            const engine::Vec3 b1 = _roadCentre[i + 1] + _roadSide[i + 1] * to;
-            const engine::Vec3 corners[4] = {view.WorldToScreenPoint(a0), view.WorldToScreenPoint(a1),
-                                             view.WorldToScreenPoint(b1), view.WorldToScreenPoint(b0)};
-            if (!std::all_of(std::begin(corners), std::end(corners), InFront)) {
+            const engine::Vec3* quad[4] = {&_corners[2 * i], &_corners[2 * i + 1], &_corners[2 * i + 3],
+                                           &_corners[2 * i + 2]};
+            if (!std::all_of(std::begin(quad), std::end(quad), [](const engine::Vec3* c) { return InFront(*c); })) {
                 continue;
             }
             const int base = static_cast<int>(_vertices.size());
-            for (const engine::Vec3& corner : corners) {
-                _vertices.push_back(ToVertex(corner, color));
+            for (const engine::Vec3* c : quad) {
+                _vertices.push_back(ToVertex(*c, color));
             }
             _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
             ++_stats.roadQuads;
@@ -282,50 +297,92 @@ void RoadRenderer::DrawRoad(const CameraBehaviour::View& view) {
     Triangles(nullptr, _vertices, _indices);
 }
 
-void RoadRenderer::Collect(const engine::GameObject& object, const CameraBehaviour::View& view, float groupDepth) {
-    if (!object.IsActiveInHierarchy()) {
+void RoadRenderer::Add(Item::Kind kind, const engine::Component* component, float groupDepth) {
+    if (component == nullptr || !component->GetGameObject().IsActiveInHierarchy()) {
         return;
     }
-    const engine::Vec3 position = object.GetTransform().GetPosition();
-    float depth = groupDepth;
-    if (const Checkpoint* spot = object.GetComponent<Checkpoint>()) {
-        depth = view.WorldToScreenPoint(position).z;
-        _pads.emplace_back(position, SPOT_PAD_RADIUS, WithAlpha(spot->GetLevelColor(), PAD_ALPHA));
-    } else if (object.GetComponent<Driver>() != nullptr) {
-        depth = view.WorldToScreenPoint(position).z;
-        _shadows.emplace_back(position, HEART_SIZE * 0.45f);
-    } else if (std::isnan(depth)) {
-        depth = view.WorldToScreenPoint(position).z;  // a world object of the map's own
+    Item item;
+    item.kind = kind;
+    item.groupDepth = groupDepth;
+    item.order = static_cast<int32_t>(_items.size());
+    item.component = component;
+    _items.push_back(item);
+}
+
+void RoadRenderer::AddPuff(const engine::ParticleSystem* puff, float groupDepth) {
+    if (puff != nullptr && puff->IsPlaying()) {
+        Add(Item::Kind::Puff, puff, groupDepth);
     }
-    for (const auto& component : object.GetComponents()) {
-        Item item;
-        item.groupDepth = depth;
-        item.order = static_cast<int32_t>(_items.size());
-        item.component = component.get();
-        if (dynamic_cast<const ModelRenderer*>(component.get()) != nullptr) {
-            item.kind = Item::Kind::Heart;
-        } else if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) {
-            if (image->GetRectTransform() != nullptr || !image->IsEnabled()) {
-                continue;  // the interface draws its own
-            }
-            item.kind = Item::Kind::Image;
-        } else if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
-            if (text->GetRectTransform() != nullptr || !text->IsEnabled()) {
-                continue;
-            }
-            item.kind = Item::Kind::Text;
-        } else if (const auto* puff = dynamic_cast<const engine::ParticleSystem*>(component.get())) {
-            if (!puff->IsPlaying()) {
-                continue;
-            }
-            item.kind = Item::Kind::Puff;
-        } else {
+}
+
+void RoadRenderer::CollectHearts(const CameraBehaviour::View& view) {
+    const DriverManager* train = map->driverManager.Get();
+    if (train == nullptr) {
+        return;
+    }
+    for (const engine::Ref<Driver>& heart : train->GetDrivers()) {
+        if (!heart || !heart->GetGameObject().IsActiveInHierarchy()) {
             continue;
         }
-        _items.push_back(item);
+        const engine::Vec3 position = heart->GetTransform().GetPosition();
+        const float depth = view.WorldToScreenPoint(position).z;
+        _shadows.emplace_back(position, HEART_SIZE * 0.45f);
+        const DriverGenerator* generator = heart->generator.Get();
+        if (generator == nullptr) {
+            continue;
+        }
+        if (const DriverRenderer* model = generator->GetDriverRenderer()) {
+            for (const engine::Ref<ModelRenderer>& part : model->renderers) {
+                Add(Item::Kind::Heart, part.Get(), depth);
+            }
+            AddPuff(model->lightning.Get(), depth);
+        }
+        for (const engine::Ref<engine::ParticleSystem>* effect :
+             {&generator->puffParticles, &generator->fireParticles, &generator->windParticles,
+              &generator->goldParticles}) {
+            AddPuff(effect->Get(), depth);
+        }
     }
-    for (const auto& child : object.GetChildren()) {
-        Collect(*child, view, depth);
+}
+
+void RoadRenderer::CollectSpots(const CameraBehaviour::View& view) {
+    const CheckpointManager* spots = map->checkpointManager.Get();
+    if (spots == nullptr) {
+        return;
+    }
+    for (const engine::Ref<Checkpoint>& spot : spots->checkpoints) {
+        if (!spot || !spot->GetGameObject().IsActiveInHierarchy()) {
+            continue;
+        }
+        const engine::Vec3 position = spot->GetTransform().GetPosition();
+        const float depth = view.WorldToScreenPoint(position).z;
+        // the pad lies under the girl's block, wherever the spot's turn has put it
+        const engine::Vec3 pad = spot->girlBloc ? spot->girlBloc->GetPosition() : position;
+        _pads.emplace_back(pad, SPOT_PAD_RADIUS, WithAlpha(spot->GetLevelColor(), PAD_ALPHA));
+        // back to front inside the spot: the frames, the picture, the labels, then what a crossing sets off
+        for (const engine::Ref<engine::Image>& image : spot->iColoring) {
+            Add(Item::Kind::Image, image.Get(), depth);
+        }
+        Add(Item::Kind::Image, spot->iGirl.Get(), depth);
+        Add(Item::Kind::Text, spot->tLevel.Get(), depth);
+        for (const engine::Ref<engine::Text>& text : spot->tColoring) {
+            if (text != spot->tLevel) {
+                Add(Item::Kind::Text, text.Get(), depth);
+            }
+        }
+        if (spot->emotesParent) {
+            for (const auto& emote : spot->emotesParent->GetGameObject().GetChildren()) {
+                Add(Item::Kind::Image, emote->GetComponent<engine::Image>(), depth);
+            }
+        }
+        if (spot->canvas) {
+            for (const auto& amount : spot->canvas->GetGameObject().GetChildren()) {
+                Add(Item::Kind::Text, amount->GetComponent<engine::Text>(), depth);
+            }
+        }
+        for (const engine::Ref<engine::ParticleSystem>& puff : spot->puffEffects) {
+            AddPuff(puff.Get(), depth);
+        }
     }
 }
 
@@ -348,11 +405,19 @@ void RoadRenderer::DrawGroundDisc(const CameraBehaviour::View& view, engine::Vec
     if (!InFront(middle)) {
         return;
     }
+    static const std::array<engine::Vec2, DISC_SEGMENTS> CIRCLE = [] {
+        std::array<engine::Vec2, DISC_SEGMENTS> points;
+        for (int i = 0; i < DISC_SEGMENTS; ++i) {
+            const float angle = 2.0f * PI * static_cast<float>(i) / DISC_SEGMENTS;
+            points[static_cast<size_t>(i)] = {std::cos(angle), std::sin(angle)};
+        }
+        return points;
+    }();
     _vertices.push_back(ToVertex(middle, color));
     for (int i = 0; i < DISC_SEGMENTS; ++i) {
-        const float angle = 2.0f * PI * static_cast<float>(i) / DISC_SEGMENTS;
-        const engine::Vec3 rim = view.WorldToScreenPoint(
-            {centre.x + radius * std::cos(angle), 0.01f, centre.z + radius * std::sin(angle)});
+        const engine::Vec2 unit = CIRCLE[static_cast<size_t>(i)];
+        const engine::Vec3 rim =
+            view.WorldToScreenPoint({centre.x + radius * unit.x, 0.01f, centre.z + radius * unit.y});
         if (!InFront(rim)) {
             return;
         }
@@ -413,7 +478,7 @@ void RoadRenderer::DrawHeart(const ModelRenderer& model, const CameraBehaviour::
 }
 
 void RoadRenderer::DrawImage(const engine::Image& image, const CameraBehaviour::View& view) {
-    if (image.color.a <= 0.0f) {
+    if (image.color.a <= 0.0f || !image.IsEnabled() || image.GetRectTransform() != nullptr) {
         return;
     }
     const engine::Transform& transform = image.GetTransform();
@@ -434,7 +499,7 @@ void RoadRenderer::DrawImage(const engine::Image& image, const CameraBehaviour::
 }
 
 void RoadRenderer::DrawText(const engine::Text& text, const CameraBehaviour::View& view) {
-    if (text.text.empty() || text.color.a <= 0.0f) {
+    if (text.text.empty() || text.color.a <= 0.0f || !text.IsEnabled() || text.GetRectTransform() != nullptr) {
         return;
     }
     const engine::Transform& transform = text.GetTransform();
@@ -447,7 +512,9 @@ void RoadRenderer::DrawText(const engine::Text& text, const CameraBehaviour::Vie
     if (pixels < MIN_TEXT_PIXELS) {
         return;
     }
-    const int32_t pixelSize = std::min(pixels, MAX_TEXT_PIXELS);
+    // sizes in steps, so a text that drifts in depth keeps its texture
+    const int32_t step = pixels < 24 ? 1 : (pixels < 64 ? 2 : 4);
+    const int32_t pixelSize = std::min(pixels / step * step, MAX_TEXT_PIXELS);
     const bool outlined = engine::HasEffect(text.effect | text.font.effect, engine::TextEffect::Outline);
     const int32_t outline =
         outlined ? std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(pixelSize) * TEXT_OUTLINE_SHARE)))
@@ -455,7 +522,8 @@ void RoadRenderer::DrawText(const engine::Text& text, const CameraBehaviour::Vie
     const engine::Rect whole{0.0f, 0.0f, 1.0f, 1.0f};
     if (outline > 0) {
         if (const std::shared_ptr<engine::Texture> rim = TextTexture(text, pixelSize, outline)) {
-            const engine::Vec2 half{static_cast<float>(rim->GetWidth()) * 0.5f, static_cast<float>(rim->GetHeight()) * 0.5f};
+            const engine::Vec2 half{static_cast<float>(rim->GetWidth()) * 0.5f,
+                                    static_cast<float>(rim->GetHeight()) * 0.5f};
             DrawBillboard(rim.get(), whole, screen, half,
                           WithAlpha(text.outlineColor, text.outlineColor.a * text.color.a));
         }
@@ -528,9 +596,10 @@ std::shared_ptr<engine::Texture> RoadRenderer::TextTexture(const engine::Text& t
     if (fonts == nullptr) {
         return nullptr;
     }
-    TextKey key{text.text, text.font.family, text.font.language, pixelSize, outline};
-    auto found = _texts.find(key);
+    const TextKeyView wanted{text.text, text.font.family, text.font.language, pixelSize, outline};
+    auto found = _texts.find(wanted);
     if (found == _texts.end()) {
+        TextKey key{text.text, text.font.family, text.font.language, pixelSize, outline};
         engine::render::TextRequest request;
         request.text = text.text;
         request.font = text.font;

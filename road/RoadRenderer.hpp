@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -24,9 +25,10 @@ class Texture;
 class Map;
 class ModelRenderer;
 
-// Draws a map copy in the world pass, under the interface: the ground, the road as a band along its spline,
-// the hearts as heart shapes in their material colours, the flirt spots with their pictures and labels, and
-// every world image, text and puff below the map, seen through the main camera.
+// Draws a map copy in the world pass, under the interface, seen through the main camera: the ground, the
+// road as a band along its spline, the hearts as heart shapes in their material colours with their effects
+// as puffs, and the flirt spots with their pictures, labels, emotes and floating amounts. It reaches them
+// through the map's heart train and spot list, never by searching the scene.
 //
 // World sizes: an image is as wide and tall as its object's world scale (one unit at scale 1); a text line
 // is its font size times the world scale high. Images and texts face the camera.
@@ -36,9 +38,10 @@ public:
     static constexpr float ROAD_BORDER = 0.08f;
     static constexpr float HEART_SIZE = 0.75f;  // world units, at model scale 1
     static constexpr float HEART_LIFT = 0.45f;  // its centre above the road
-    static constexpr float SPOT_PAD_RADIUS = 0.75f;
-    static constexpr float GROUND_MARGIN = 4.0f;
-    static constexpr float GROUND_CELL = 2.0f;
+    static constexpr float SPOT_PAD_RADIUS = 0.55f;
+    static constexpr float GROUND_MARGIN = 30.0f;  // the ground runs on to the horizon
+
+    static constexpr float GROUND_CELL = 3.0f;
     static constexpr int32_t TEXT_CACHE_FRAMES = 90;  // a text texture unused this long is let go
 
     // What one frame drew, for tests and the benchmark.
@@ -65,7 +68,7 @@ protected:
 
 private:
     // One thing to paint, ordered back to front: by the depth of the heart or spot it belongs to, then in
-    // the order of the object tree inside it (parents under children, later siblings on top).
+    // the order it was added inside it.
     struct Item {
         enum class Kind : uint8_t { Heart, Image, Text, Puff };
         Kind kind = Kind::Image;
@@ -79,7 +82,27 @@ private:
         std::string language;
         int32_t pixelSize = 0;
         int32_t outline = 0;
-        auto operator<=>(const TextKey&) const = default;
+    };
+    struct TextKeyView {  // looked up without copying the strings
+        std::string_view text;
+        std::string_view family;
+        std::string_view language;
+        int32_t pixelSize = 0;
+        int32_t outline = 0;
+    };
+    struct TextKeyLess {
+        using is_transparent = void;
+        static auto Tie(const TextKey& k) {
+            return std::tuple<std::string_view, std::string_view, std::string_view, int32_t, int32_t>(
+                k.text, k.family, k.language, k.pixelSize, k.outline);
+        }
+        static auto Tie(const TextKeyView& k) {
+            return std::tuple(k.text, k.family, k.language, k.pixelSize, k.outline);
+        }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return Tie(a) < Tie(b);
+        }
     };
     struct CachedText {
         std::shared_ptr<engine::Texture> texture;
@@ -88,7 +111,10 @@ private:
 
     void DrawGround(const CameraBehaviour::View& view);
     void DrawRoad(const CameraBehaviour::View& view);
-    void Collect(const engine::GameObject& object, const CameraBehaviour::View& view, float groupDepth);
+    void CollectHearts(const CameraBehaviour::View& view);
+    void CollectSpots(const CameraBehaviour::View& view);
+    void Add(Item::Kind kind, const engine::Component* component, float groupDepth);
+    void AddPuff(const engine::ParticleSystem* puff, float groupDepth);
     void DrawDecals(const CameraBehaviour::View& view);
     void DrawItem(const Item& item, const CameraBehaviour::View& view);
     void DrawHeart(const ModelRenderer& model, const CameraBehaviour::View& view);
@@ -110,9 +136,9 @@ private:
     uint64_t _frame = 0;
     FrameStats _stats;
     std::vector<Item> _items;
-    std::vector<std::pair<engine::Vec3, float>> _shadows;                   // hearts' shadows on the road
-    std::vector<std::tuple<engine::Vec3, float, engine::Color>> _pads;      // spots' pads on the ground
-    std::map<TextKey, CachedText> _texts;
+    std::vector<std::pair<engine::Vec3, float>> _shadows;               // hearts' shadows on the road
+    std::vector<std::tuple<engine::Vec3, float, engine::Color>> _pads;  // spots' pads on the ground
+    std::map<TextKey, CachedText, TextKeyLess> _texts;
     // the road's band in the world, taken once per path
     const void* _cachedPath = nullptr;
     double _cachedLength = -1.0;
@@ -123,6 +149,7 @@ private:
     engine::Vec3 _roadMin;
     engine::Vec3 _roadMax;
     // scratch, kept to spare allocations
+    std::vector<engine::Vec3> _corners;  // projected points shared by neighbouring quads
     std::vector<engine::render::Vertex> _vertices;
     std::vector<int> _indices;
 };

@@ -20,6 +20,8 @@
 #include "scene/Fonts.hpp"
 #include "scene/LanguageMenuBuilder.hpp"
 #include "scene/MapTemplates.hpp"
+#include "scene/RoadSpotTemplates.hpp"
+#include "scene/RoadSprites.hpp"
 #include "scene/RoadTemplates.hpp"
 #include "scene/ScreenBuilder.hpp"
 #include "scene/UiBuild.hpp"
@@ -46,6 +48,7 @@ void RegisterTemplates() {
     g_numberMaps = RegisterMapTemplates();
     RegisterInterfaceTemplates();
     RegisterRoadTemplates();
+    RegisterSpotTemplates();
     if (g_numberMaps < 4) {
         engine::Log::Error("GameScene: {} map templates, the game needs at least 4", g_numberMaps);
     }
@@ -68,6 +71,7 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     utilities->translation = utilitiesObject->AddComponent<TranslationUtility>();
     AssetsManager* assets = root->CreateChild("AssetsManager")->AddComponent<AssetsManager>();
     AddCommonSprites(*assets);
+    AddRoadSprites(*assets);
     ResourcesManager* resources = root->CreateChild("ResourcesManager")->AddComponent<ResourcesManager>();
     resources->numberMaps = g_numberMaps;
     PopupManager* popups = root->CreateChild("PopupManager")->AddComponent<PopupManager>();

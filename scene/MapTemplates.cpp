@@ -71,8 +71,8 @@ std::unique_ptr<engine::GameObject> BuildMap(const std::string& path, int32_t sl
     root->AddComponent<RoadRenderer>()->map = map;
 
     std::optional<std::string> text = engine::Resources::LoadText(path);
-    engine::Result<MapData> data = text ? engine::JsonUtility::FromJson<MapData>(*text)
-                                        : engine::Result<MapData>::Failure("missing");
+    engine::Result<MapData> data =
+        text ? engine::JsonUtility::FromJson<MapData>(*text) : engine::Result<MapData>::Failure("missing");
     if (!data) {
         engine::Log::Error("Map template '{}' is unreadable: {}", path, data.Error());
     } else {
@@ -83,9 +83,10 @@ std::unique_ptr<engine::GameObject> BuildMap(const std::string& path, int32_t sl
     map->percentages = SlotPercentages(map->data, path);
     const int32_t limit = FlirtLimits::ForMap(slot);
     if (static_cast<int32_t>(map->percentages.size()) < limit) {
-        engine::Log::Error("Map template '{}' has {} slots for a limit of {} flirt spots; the spots past its slots "
-                           "stay hidden on it",
-                           path, map->percentages.size(), limit);
+        engine::Log::Error(
+            "Map template '{}' has {} slots for a limit of {} flirt spots; the spots past its slots "
+            "stay hidden on it",
+            path, map->percentages.size(), limit);
     }
     map->cameraOffset = ToVec3(map->data.cameraOffset, map->cameraOffset);
     map->cameraBounds = {ToVec3(map->data.cameraBounds.center, {}),
@@ -101,7 +102,7 @@ std::unique_ptr<engine::GameObject> BuildMap(const std::string& path, int32_t sl
     checkpoints->map = map;
     checkpoints->computer = road;
     checkpoints->checkpointParent = &spots->CreateChild("CheckpointParent")->GetTransform();
-    checkpoints->offsetPosition = ToVec3(map->data.spotOffset, {0.0f, 0.0f, 1.35f});
+    checkpoints->offsetPosition = ToVec3(map->data.spotOffset, {0.0f, 0.0f, -1.3f});
     checkpoints->offsetAngle = ToVec3(map->data.spotAngle, {});
     map->checkpointManager = checkpoints;
     return root;

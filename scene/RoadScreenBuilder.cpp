@@ -68,8 +68,12 @@ HeartPopup* BuildHeartPopup(engine::GameObject& canvas, MoneyManager& money) {
     const engine::Color ink = engine::Color::FromRgb(0xB0305C);
     popup->tTitle = AddLine(*panel, "Title", {0, -130}, {920, 160}, 76.0f, ink);
 
+    const engine::Sprite heartShape = HeartSprite();
+    // a rim behind the tinted heart, so the pale top levels still stand out on the panel
+    engine::GameObject* rim = ui::AddRect(*panel, "HeartRim", {0.5f, 1.0f}, {450, 450}, {0, -440});
+    ui::AddImage(*rim, engine::Color{0.69f, 0.19f, 0.36f, 0.45f}, heartShape)->raycastTarget = false;
     engine::GameObject* heart = ui::AddRect(*panel, "Heart", {0.5f, 1.0f}, {420, 420}, {0, -440});
-    popup->iHeart = ui::AddImage(*heart, engine::Color::White(), HeartSprite());
+    popup->iHeart = ui::AddImage(*heart, engine::Color::White(), heartShape);
     popup->iHeart->raycastTarget = false;
     popup->tlevel = AddLine(*panel, "Level", {0, -440}, {400, 110}, 68.0f, engine::Color::White());
 

@@ -16,14 +16,14 @@ namespace {
 // World images are as large as their object's scale, world texts as high as font size times scale.
 constexpr float FRAME_SIZE = 1.08f;
 constexpr float PICTURE_SIZE = 0.94f;
-constexpr float PICTURE_HEIGHT = 1.05f;   // above the girl block's origin
+constexpr float PICTURE_HEIGHT = 1.05f;  // above the girl block's origin
 constexpr float LABEL_HEIGHT = 0.3f;
 constexpr float LABEL_FONT_SIZE = 30.0f;
-constexpr float LABEL_SCALE = 0.01f;      // a label line 0.3 world units high
+constexpr float LABEL_SCALE = 0.01f;  // a label line 0.3 world units high
 constexpr float EMOTES_HEIGHT = 1.75f;
-constexpr float EMOTES_SCALE = 0.55f;     // an emote grows to about 0.8 world units
+constexpr float EMOTES_SCALE = 0.55f;  // an emote grows to about 0.8 world units
 constexpr float AMOUNTS_HEIGHT = 1.2f;
-constexpr float AMOUNT_SCALE = 0.03f;     // an amount's font size is its distance to the camera
+constexpr float AMOUNT_SCALE = 0.024f;  // an amount's font size is its distance to the camera
 constexpr engine::Color OUTLINE{0.2f, 0.07f, 0.18f, 1.0f};
 
 engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::Vec3 position = {},
@@ -66,16 +66,19 @@ std::unique_ptr<engine::GameObject> BuildCheckpointPrefab() {
     spot->girlBloc = &bloc->GetTransform();
     engine::GameObject* frame = Child(*bloc, "Frame", {0.0f, PICTURE_HEIGHT, 0.0f}, {FRAME_SIZE, FRAME_SIZE, 1.0f});
     spot->iColoring.emplace_back(AddImage(*frame, engine::Sprite::Circle(128), engine::Color::White()));
-    engine::GameObject* picture = Child(*frame, "Picture", {}, {PICTURE_SIZE / FRAME_SIZE, PICTURE_SIZE / FRAME_SIZE, 1.0f});
+    engine::GameObject* picture =
+        Child(*frame, "Picture", {}, {PICTURE_SIZE / FRAME_SIZE, PICTURE_SIZE / FRAME_SIZE, 1.0f});
     spot->iGirl = AddImage(*picture, {}, engine::Color::White());
-    engine::GameObject* label = Child(*bloc, "Level", {0.0f, LABEL_HEIGHT, 0.0f}, {LABEL_SCALE, LABEL_SCALE, LABEL_SCALE});
+    engine::GameObject* label =
+        Child(*bloc, "Level", {0.0f, LABEL_HEIGHT, 0.0f}, {LABEL_SCALE, LABEL_SCALE, LABEL_SCALE});
     spot->tLevel = AddLabel(*label, LABEL_FONT_SIZE);
     spot->tColoring.emplace_back(spot->tLevel);
-    engine::GameObject* emotes = Child(*bloc, "Emotes", {0.0f, EMOTES_HEIGHT, 0.0f}, {EMOTES_SCALE, EMOTES_SCALE, 1.0f});
+    engine::GameObject* emotes =
+        Child(*bloc, "Emotes", {0.0f, EMOTES_HEIGHT, 0.0f}, {EMOTES_SCALE, EMOTES_SCALE, 1.0f});
     spot->emotesParent = &emotes->GetTransform();
 
     spot->canvas = &Child(*root, "Canvas", {0.0f, AMOUNTS_HEIGHT, 0.0f})->GetTransform();
-    auto* puff = Child(*root, "Puff", {0.0f, 0.4f, 0.0f})->AddComponent<engine::ParticleSystem>();
+    auto* puff = Child(*bloc, "Puff", {0.0f, PICTURE_HEIGHT, 0.0f})->AddComponent<engine::ParticleSystem>();
     puff->durationSeconds = 0.6f;
     spot->puffEffects.emplace_back(puff);
     return root;

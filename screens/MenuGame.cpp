@@ -1,3 +1,9 @@
 #include "screens/MenuGame.hpp"
 
-void MenuGame::Init() {}
+#include "road/MoneyManager.hpp"
+
+void MenuGame::Init() {
+    if (moneyManager) {
+        moneyManager->Reset();  // the price table and one income handler per heart level for the new map
+    }
+}

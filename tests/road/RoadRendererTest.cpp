@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/GameObject.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/ui/Image.hpp"
+#include "framework/EventManager.hpp"
+#include "framework/System.hpp"
+#include "road/CameraBehaviour.hpp"
+#include "road/Checkpoint.hpp"
+#include "road/CheckpointManager.hpp"
+#include "road/Driver.hpp"
+#include "road/DriverGenerator.hpp"
+#include "road/DriverManager.hpp"
+#include "road/DriverRenderer.hpp"
+#include "road/ModelRenderer.hpp"
+#include "road/HeartMaterials.hpp"
+#include "road/Map.hpp"
+#include "road/RoadRenderer.hpp"
+#include "road/RoadSpline.hpp"
+#include "tests/road/SpotGame.hpp"
+#include "tests/support/TempFolder.hpp"
+
+namespace {
+
+// Keeps what a frame asks to draw, at a phone's size, without a window.
+class RecordingRenderer final : public engine::render::Renderer {
+public:
+    bool DrawsAnything() const override { return true; }
+    int GetOutputWidth() const override { return 414; }
+    int GetOutputHeight() const override { return 896; }
+    void BeginFrame(engine::Color) override { calls.clear(); }
+    void DrawGeometry(const engine::Texture* texture, std::span<const engine::render::Vertex> vertices,
+                      std::span<const int> indices) override {
+        Call call{texture, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}};
+        calls.push_back(std::move(call));
+    }
+    void Present() override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+
+    struct Call {
+        const engine::Texture* texture;
+        std::vector<engine::render::Vertex> vertices;
+        std::vector<int> indices;
+    };
+    std::vector<Call> calls;
+};
+
+RoadRenderer& PainterOf(Map& map) {
+    return *map.GetGameObject().GetComponent<RoadRenderer>();
+}
+
+bool Near(engine::Color a, engine::Color b, float tolerance) {
+    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
+}
+
+}  // namespace
+
+TEST(RoadRenderer, AFrameDrawsTheRoadEveryHeartAndEverySpotWithItsPictureAndLabel) {
+    SpotGame spots({{"CHECKPOINT_COUNT", 3}, {"SAVED_DRIVERS", "4,2,0,0"}});
+    RecordingRenderer target;
+    RoadRenderer& painter = PainterOf(spots.CurrentMap());
+    painter.Draw(target);
+    const RoadRenderer::FrameStats& frame = painter.GetLastFrame();
+    EXPECT_GT(frame.roadQuads, 100);
+    EXPECT_EQ(frame.hearts, 4);
+    EXPECT_EQ(frame.spotPads, 3);
+    EXPECT_EQ(frame.images, 6);  // a frame and a picture per spot
+    EXPECT_EQ(frame.texts, 3);   // the level labels
+    EXPECT_EQ(frame.drawCalls, static_cast<int32_t>(target.calls.size()));
+
+    // a crossing adds its emote and amount, and the puffs while they play
+    spots.Spot(0).TriggerEvent(2);
+    spots.game.StepSeconds(0.2);
+    target.BeginFrame(engine::Color::Black());
+    painter.Draw(target);
+    EXPECT_EQ(painter.GetLastFrame().images, 7);
+    EXPECT_EQ(painter.GetLastFrame().texts, 4);
+    EXPECT_EQ(painter.GetLastFrame().puffs, 1);
+}
+
+TEST(RoadRenderer, HeartsTakeTheirMaterialColourAndTurnGoldenInARush) {
+    SpotGame spots({{"SAVED_DRIVERS", "6"}});
+    RecordingRenderer target;
+    RoadRenderer& painter = PainterOf(spots.CurrentMap());
+    const auto heartColours = [&] {
+        target.BeginFrame(engine::Color::Black());
+        painter.Draw(target);
+        std::vector<engine::Color> colours;
+        for (const auto& call : target.calls) {
+            if (call.texture != nullptr && call.vertices.size() == 4) {
+                colours.push_back(call.vertices.front().color);
+            }
+        }
+        return colours;
+    };
+    // the rim in a darker shade, then the body in the level's colour
+    std::vector<engine::Color> colours = heartColours();
+    ASSERT_GE(colours.size(), 2u);
+    EXPECT_TRUE(Near(colours[1], Checkpoint::COLORS[6], 1e-4f));
+
+    spots.game.Events().TriggerEvent("onGoldRushStart");
+    colours = heartColours();
+    ASSERT_GE(colours.size(), 2u);
+    EXPECT_TRUE(Near(colours[1], HeartMaterials::GetMaterial(HeartMaterials::GOLDEN)->color, 1e-4f));
+}
+
+TEST(RoadRenderer, FarSpotsDrawFirstAndNothingBehindTheCameraIsDrawn) {
+    SpotGame spots({{"CHECKPOINT_COUNT", 3}, {"SAVED_DRIVERS", "0"}});
+    RecordingRenderer target;
+    RoadRenderer& painter = PainterOf(spots.CurrentMap());
+    painter.Draw(target);
+    // the pictures come back to front
+    const CameraBehaviour::View view = painter.CurrentView(414.0f, 896.0f);
+    std::vector<float> depths;
+    for (const auto& call : target.calls) {
+        for (size_t i = 0; i < 3; ++i) {
+            Checkpoint& spot = spots.Spot(i);
+            if (call.texture != nullptr && call.texture == spot.iGirl->sprite.GetTexture()) {
+                depths.push_back(view.WorldToScreenPoint(spot.GetTransform().GetPosition()).z);
+            }
+        }
+    }
+    ASSERT_EQ(depths.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(depths.rbegin(), depths.rend()));
+    for (const auto& call : target.calls) {
+        for (const engine::render::Vertex& v : call.vertices) {
+            ASSERT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y));
+        }
+    }
+
+    // seen from right above a spot, most of the road lies behind the camera and is left out
+    const int32_t fullRoad = painter.GetLastFrame().roadQuads;
+    CameraBehaviour& camera = *BrisqBehaviour::cam();
+    camera.Reset({0.0f, 0.6f, -0.2f});
+    camera.FollowTarget(&spots.Spot(0).GetTransform());
+    target.BeginFrame(engine::Color::Black());
+    painter.Draw(target);
+    EXPECT_LT(painter.GetLastFrame().roadQuads, fullRoad);
+}
+
+TEST(RoadRenderer, AScreenshotShowsTheRoadAndAHeartInItsColour) {
+    SpotGame spots({{"SAVED_DRIVERS", "1"}});
+    spots.game.StepFrames(2);
+    TempFolder folder;
+    const std::string path = folder.Path() + "/road.png";
+    ASSERT_TRUE(spots.game.SaveScreenshot(path));
+    engine::Result<std::shared_ptr<engine::Texture>> shot = engine::Texture::LoadFile(path);
+    ASSERT_TRUE(shot);
+    const engine::Texture& image = *shot.Value();
+
+    const CameraBehaviour::View view =
+        BrisqBehaviour::cam()->GetView(static_cast<float>(image.GetWidth()), static_cast<float>(image.GetHeight()));
+    const auto pixelAt = [&](engine::Vec3 world) {
+        const engine::Vec3 screen = view.WorldToScreenPoint(world);
+        // the screen counts from the bottom, the image's rows from the top
+        return image.GetPixel(static_cast<int>(screen.x), image.GetHeight() - 1 - static_cast<int>(screen.y));
+    };
+    const Map& map = spots.CurrentMap();
+    const engine::spline::SplineSample side = map.road->path.Sample(0.6);
+    // between the centre dashes and the border: the road's own colour
+    const engine::Color road = pixelAt(side.position + side.right * 0.3f);
+    EXPECT_TRUE(Near(road, {0.36f, 0.27f, 0.43f, 1.0f}, 0.03f)) << road.r << " " << road.g << " " << road.b;
+
+    const Driver& heart = *map.driverManager->GetDrivers().front();
+    const engine::Vec3 body = heart.generator->GetDriverRenderer()->renderers.front()->GetTransform().GetPosition() +
+                              engine::Vec3::Up() * RoadRenderer::HEART_LIFT;
+    const engine::Color drawn = pixelAt(body);
+    EXPECT_TRUE(Near(drawn, Checkpoint::COLORS[1], 0.05f)) << drawn.r << " " << drawn.g << " " << drawn.b;
+}
