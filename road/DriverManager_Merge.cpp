@@ -14,6 +14,8 @@
 #include "framework/System.hpp"
 #include "road/Driver.hpp"
 #include "road/DriverGenerator.hpp"
+#include "road/HeartPopup.hpp"
+#include "screens/MenuGame.hpp"
 
 namespace {
 constexpr const char* SAVED_DRIVERS = "SAVED_DRIVERS";
@@ -91,6 +93,14 @@ void DriverManager::ShowNewHeart() {
     const int32_t head = _drivers.front()->level;
     const int32_t shown = dataManager()->GetInt(MAX_MERGE, 0);
     if (shown < head) {
+        const MenuGame* screen = system() != nullptr ? system()->menuGame.Get() : nullptr;
+        HeartPopup* popup = nullptr;
+        if (screen != nullptr) {
+            popup = system()->ABUIAnimations() ? screen->heartPopup.Get() : screen->heartPopupStatic.Get();
+        }
+        if (popup != nullptr) {
+            popup->Display(head);
+        }
         dataManager()->SetInt(MAX_MERGE, shown + 1);
     }
 }

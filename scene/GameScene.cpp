@@ -20,12 +20,15 @@
 #include "scene/Fonts.hpp"
 #include "scene/LanguageMenuBuilder.hpp"
 #include "scene/MapTemplates.hpp"
+#include "scene/RoadScreenBuilder.hpp"
 #include "scene/RoadSpotTemplates.hpp"
 #include "scene/RoadSprites.hpp"
 #include "scene/RoadTemplates.hpp"
 #include "scene/ScreenBuilder.hpp"
 #include "scene/UiBuild.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "road/HeartPopup.hpp"
+#include "road/MoneyManager.hpp"
 #include "screens/MenuGame.hpp"
 #include "screens/MenuHome.hpp"
 #include "screens/PopupManager.hpp"
@@ -94,6 +97,8 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     MenuGame* game = screen->AddComponent<MenuGame>();
     BuildGameScreen(*screen, *game);
     system->menuLanguage = BuildLanguageMenu(*canvas, *screen);
+    game->heartPopup = BuildHeartPopup(*canvas, *game->moneyManager);
+    game->heartPopupStatic = BuildHeartPopup(*canvas, *game->moneyManager);
     BuildUnlockPanel(*canvas, *popups);
     system->menuHome = home;
     system->menuGame = game;

@@ -9,8 +9,9 @@
 #include "engine/ui/Text.hpp"
 #include "framework/AssetsManager.hpp"
 #include "framework/PopupUnlocked.hpp"
-#include "scene/UiBuild.hpp"
 #include "road/MoneyManager.hpp"
+#include "scene/RoadScreenBuilder.hpp"
+#include "scene/UiBuild.hpp"
 #include "screens/MenuGame.hpp"
 #include "screens/PopupManager.hpp"
 
@@ -57,18 +58,7 @@ void RegisterInterfaceTemplates() {
 }
 
 void BuildGameScreen(engine::GameObject& screen, MenuGame& menu) {
-    engine::GameObject* top = ui::AddRect(screen, "MoneyPanel", {0.5f, 1.0f}, {760, 300}, {0, -200});
-    ui::AddImage(*top, engine::Color{0.1f, 0.04f, 0.12f, 0.55f}, ui::RoundedPanel());
-    auto* money = top->AddComponent<MoneyManager>();
-    money->tCount = ui::AddText(*ui::AddRect(*top, "Money", {0.5f, 1.0f}, {720, 150}, {0, -85}), "$4", 110.0f,
-                                engine::Color::White());
-    money->tCount->effect = engine::TextEffect::Outline;
-    money->tLap = ui::AddText(*ui::AddRect(*top, "Lap", {0.5f, 0.0f}, {720, 80}, {0, 70}), "", 52.0f,
-                              engine::Color::FromRgb(0xFFEC6A));
-    money->text = ui::AddText(*ui::AddRect(*top, "Change", {0.5f, 0.0f}, {720, 80}, {0, -50}), "", 60.0f,
-                              engine::Color::FromRgb(0xFFEC6A));
-    money->text->effect = engine::TextEffect::Outline;
-    menu.moneyManager = money;
+    menu.moneyManager = BuildMoneyPanel(screen);
 
     engine::GameObject* icons = ui::AddStretched(screen, "IconParent");
     menu.iconParent = &icons->GetTransform();

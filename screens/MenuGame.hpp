@@ -4,6 +4,7 @@
 #include "engine/Transform.hpp"
 #include "framework/AMenu.hpp"
 
+class HeartPopup;
 class MoneyManager;
 
 // The game screen: its managers, buttons and the anchors of icon flights.
@@ -12,6 +13,8 @@ public:
     void Init();
 
     engine::Ref<MoneyManager> moneyManager;
+    engine::Ref<HeartPopup> heartPopup;        // animated
+    engine::Ref<HeartPopup> heartPopupStatic;  // used when the interface animations are off
     engine::Ref<engine::Component> bBook;  // the book button
     engine::Ref<engine::Transform> iconParent;
     engine::Ref<engine::Transform> initialSpot;
