@@ -3,6 +3,7 @@ WERROR := $(if $(CI),-DHEARTLAPS_WERROR=ON -DHEARTLAPS_HEADER_CHECK=ON,)
 ARGS ?=
 
 .PHONY: deps play test test-asan bench screenshot clean
+.PRECIOUS: build/%/build.ninja
 
 deps:
 	@bash tools/install-deps.sh
