@@ -12,27 +12,15 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "scene/UiBuild.hpp"
 
 namespace {
 
+using scene::ui::AddRect;
+using scene::ui::AddText;
+
 constexpr engine::Color PINK = engine::Color::FromRgb(0xE84C7D);
 constexpr engine::Color CREAM = engine::Color::FromRgb(0xFFF4E8);
-
-engine::GameObject* AddRect(engine::GameObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 size,
-                            engine::Vec2 position = {}) {
-    engine::GameObject* object = parent.CreateChild(std::move(name), true);
-    object->GetRectTransform()->SetAnchored(anchor, size, position);
-    return object;
-}
-
-engine::Text* AddText(engine::GameObject& object, std::string content, float size, engine::Color color) {
-    auto* text = object.AddComponent<engine::Text>();
-    text->text = std::move(content);
-    text->fontSize = size;
-    text->color = color;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    return text;
-}
 
 // Night sky from plum at the top to deep rose at the bottom.
 engine::Sprite Backdrop() {
