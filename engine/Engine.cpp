@@ -63,10 +63,15 @@ Engine::Engine(std::unique_ptr<Clock> clock, uint64_t seed) : _clock(std::move(c
 
 Engine::~Engine() {
     DestroyAll();
+    std::vector<Routine::Handle> frames;
     for (auto& task : _routines) {
         if (task->root) {
-            task->root.destroy();
+            frames.push_back(std::exchange(task->root, {}));
         }
+    }
+    _routines.clear();
+    for (Routine::Handle frame : frames) {
+        frame.destroy();
     }
     g_current = nullptr;
 }
@@ -74,7 +79,11 @@ Engine::~Engine() {
 void Engine::DestroyAll() {
     _quitRequested = true;
     while (!_roots.empty()) {
-        DestroyImmediate(_roots.back().get());
+        GameObject* root = _roots.back().get();
+        DestroyImmediate(root);
+        if (!_roots.empty() && _roots.back().get() == root) {
+            _roots.pop_back();  // already torn down once: it cannot stay
+        }
     }
 }
 
@@ -125,6 +134,22 @@ void Engine::RemovePhaseHook(int id) {
 }
 
 void Engine::RunPhaseHooks(Phase phase) {
+    // a hook may run another phase (quit from the platform's events): only the outermost walk sweeps
+    struct Depth {
+        int& walks;
+        explicit Depth(int& w) : walks(w) { ++walks; }
+        ~Depth() { --walks; }
+    };
+    {
+        const Depth depth(_hookWalks);
+        RunPhaseHookList(phase);
+    }
+    if (_hookWalks == 0) {
+        std::erase_if(_hooks, [](const PhaseHook& h) { return !h.hook; });
+    }
+}
+
+void Engine::RunPhaseHookList(Phase phase) {
     for (size_t i = 0; i < _hooks.size(); ++i) {
         if (_hooks[i].phase != phase || !_hooks[i].hook) {
             continue;
@@ -134,9 +159,10 @@ void Engine::RunPhaseHooks(Phase phase) {
             hook();
         } catch (const std::exception& e) {
             Log::Error("Engine: phase hook failed: {}", e.what());
+        } catch (...) {
+            Log::Error("Engine: phase hook failed");
         }
     }
-    std::erase_if(_hooks, [](const PhaseHook& h) { return !h.hook; });
 }
 
 bool Engine::Guard(Behaviour& b, const char* phase, void (Behaviour::*hook)()) {
@@ -212,8 +238,8 @@ RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine) {
     if (!routine.IsValid()) {
         return {};
     }
-    if (!owner.GetGameObject().IsActiveInHierarchy()) {
-        Log::Warning("Routine: '{}' is inactive, the routine is not started", owner.GetName());
+    if (!owner.IsAlive() || !owner.GetGameObject().IsInScene() || !owner.GetGameObject().IsActiveInHierarchy()) {
+        Log::Warning("Routine: '{}' is inactive or not in the scene, the routine is not started", owner.GetName());
         return {};
     }
     auto task = std::make_unique<RoutineTask>();
@@ -237,23 +263,32 @@ RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine) {
 }
 
 void Engine::StopRoutine(RoutineHandle handle) {
+    Routine::Handle frame;
     for (auto& task : _routines) {
         if (task->id != handle.id || task->finished || task->stopped) {
             continue;
         }
         task->stopped = true;
-        if (!task->running && task->root) {
-            task->root.destroy();
-            task->root = {};
+        if (!task->running) {
+            frame = std::exchange(task->root, {});
         }
+        break;
+    }
+    // after the walk: a frame's locals may start routines as they go
+    if (frame) {
+        frame.destroy();
     }
 }
 
 void Engine::StopRoutinesOf(const Behaviour& owner) {
-    for (auto& task : _routines) {
+    std::vector<uint64_t> ids;
+    for (const auto& task : _routines) {
         if (task->ownerKey == &owner && !task->finished && !task->stopped) {
-            StopRoutine({task->id});
+            ids.push_back(task->id);
         }
+    }
+    for (const uint64_t id : ids) {
+        StopRoutine({id});
     }
 }
 
@@ -268,11 +303,18 @@ void Engine::ResumeRoutines() {
         if (task->finished || task->stopped || !task->current) {
             continue;
         }
+        if (!task->owner) {
+            task->stopped = true;  // its behaviour is gone: never run its code again
+            continue;
+        }
         bool ready = false;
         try {
             ready = IsReady(task->current.promise(), _time);
         } catch (const std::exception& e) {
             Log::Error("Routine of '{}': wait condition failed: {}", task->owner ? task->owner->GetName() : "?", e.what());
+            task->stopped = true;
+        } catch (...) {
+            Log::Error("Routine of '{}': wait condition failed", task->owner ? task->owner->GetName() : "?");
             task->stopped = true;
         }
         if (!ready) {
@@ -282,15 +324,19 @@ void Engine::ResumeRoutines() {
         task->current.resume();
         task->running = false;
     }
-    std::erase_if(_routines, [](const std::unique_ptr<RoutineTask>& t) {
+    std::vector<Routine::Handle> ended;
+    std::erase_if(_routines, [&ended](const std::unique_ptr<RoutineTask>& t) {
         if (!t->finished && !t->stopped) {
             return false;
         }
         if (t->root) {
-            t->root.destroy();
+            ended.push_back(std::exchange(t->root, {}));
         }
         return true;
     });
+    for (Routine::Handle frame : ended) {
+        frame.destroy();
+    }
 }
 
 DelayedCallHandle Engine::CallLater(float delaySeconds, std::function<void()> call, bool realTime) {
@@ -327,6 +373,8 @@ void Engine::AdvanceDelayedCalls() {
             call();
         } catch (const std::exception& e) {
             Log::Error("Delayed call failed: {}", e.what());
+        } catch (...) {
+            Log::Error("Delayed call failed");
         }
     }
     std::erase_if(_delayedCalls, [](const DelayedCall& c) { return c.id == 0; });

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -115,6 +116,7 @@ private:
 
     void AdvanceTime();
     void RunPhaseHooks(Phase phase);
+    void RunPhaseHookList(Phase phase);
     void RunStarts();
     void RunUpdates(bool late);
     void ResumeRoutines();
@@ -127,6 +129,8 @@ private:
     void SendDisable(Behaviour& b);
     void DestroyTree(GameObject& object);
     void ForEachInTree(GameObject& object);
+    void DestroyNow(Object* object);
+    std::vector<Ref<Behaviour>> SnapshotBehaviours() const;
     void ForEachObjectMark(GameObject& object);
     void ForgetBehaviour(Behaviour& b);
     std::unique_ptr<GameObject> Detach(GameObject& object);
@@ -151,6 +155,9 @@ private:
     uint64_t _nextCallId = 1;
     std::vector<PhaseHook> _hooks;
     int _nextHookId = 1;
+    int _hookWalks = 0;     // phase-hook walks in progress
+    int _destroyDepth = 0;  // DestroyImmediate calls in progress
+    std::vector<Ref<Object>> _nestedDestroys;  // asked for while another destruction ran
 };
 
 void Destroy(Object* object);

@@ -55,14 +55,15 @@ GameObject* Engine::AddRoot(std::unique_ptr<GameObject> root) {
 }
 
 void Engine::LoadScene(std::unique_ptr<GameObject> root) {
-    std::vector<GameObject*> leaving;
+    // a leaving root's hooks may destroy another leaving root: walk weak handles
+    std::vector<Ref<GameObject>> leaving;
     for (auto& r : _roots) {
         if (!r->_keepAlive) {
-            leaving.push_back(r.get());
+            leaving.emplace_back(r.get());
         }
     }
-    for (GameObject* r : leaving) {
-        DestroyImmediate(r);
+    for (const Ref<GameObject>& r : leaving) {
+        DestroyImmediate(r.Get());
     }
     AddRoot(std::move(root));
 }
@@ -125,7 +126,8 @@ void Engine::WakeTree(GameObject& root) {
             Guard(*b, "Awake", &Behaviour::Awake);
         }
         b = ref.Get();
-        if (b != nullptr && b->_enabled && !b->_enableSent && b->GetGameObject()._activeInHierarchy) {
+        if (b != nullptr && b->_enabled && !b->_enableSent && b->GetGameObject()._inScene &&
+            b->GetGameObject()._activeInHierarchy) {
             SendEnable(*b);
         }
     }
@@ -274,6 +276,27 @@ void Engine::DestroyImmediate(Object* object) {
     if (object == nullptr || !object->IsAlive()) {
         return;
     }
+    if (_destroyDepth > 0) {
+        // a destroy hook destroying something else: done right after the current destruction, so the tree
+        // being torn down is never freed under it
+        _nestedDestroys.emplace_back(object);
+        return;
+    }
+    ++_destroyDepth;
+    DestroyNow(object);
+    --_destroyDepth;
+    while (!_nestedDestroys.empty()) {
+        const Ref<Object> next = _nestedDestroys.front();
+        _nestedDestroys.erase(_nestedDestroys.begin());
+        if (Object* o = next.Get()) {
+            ++_destroyDepth;
+            DestroyNow(o);
+            --_destroyDepth;
+        }
+    }
+}
+
+void Engine::DestroyNow(Object* object) {
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (go->_destroying) {
             return;
@@ -299,6 +322,7 @@ void Engine::DestroyImmediate(Object* object) {
             b->_destroySent = true;
             Guard(*b, "OnDestroy", &Behaviour::OnDestroy);
         }
+        StopRoutinesOf(*b);  // and any its OnDestroy started
         ForgetBehaviour(*b);
     }
     component->_life->alive = false;
@@ -312,13 +336,28 @@ void Engine::ForEachObjectMark(GameObject& object) {
     }
 }
 
+std::vector<Ref<Behaviour>> Engine::SnapshotBehaviours() const {
+    // a copy, not a merge: these run from inside other walks of the list
+    std::vector<Ref<Behaviour>> refs;
+    refs.reserve(_behaviours.size() + _pendingBehaviours.size());
+    for (Behaviour* b : _behaviours) {
+        if (b != nullptr) {
+            refs.emplace_back(b);
+        }
+    }
+    std::vector<Behaviour*> pending = _pendingBehaviours;
+    std::sort(pending.begin(), pending.end(),
+              [](const Behaviour* a, const Behaviour* b) { return RunsBeforeOrdered(a, b, a->_order, b->_order); });
+    refs.insert(refs.end(), pending.begin(), pending.end());
+    return refs;
+}
+
 void Engine::SetPaused(bool paused) {
     if (_paused == paused) {
         return;
     }
     _paused = paused;
-    MergePendingBehaviours();
-    std::vector<Ref<Behaviour>> refs(_behaviours.begin(), _behaviours.end());
+    const std::vector<Ref<Behaviour>> refs = SnapshotBehaviours();
     for (const Ref<Behaviour>& ref : refs) {
         Behaviour* b = ref.Get();
         if (b == nullptr || !b->GetGameObject()._activeInHierarchy) {
@@ -328,6 +367,8 @@ void Engine::SetPaused(bool paused) {
             b->OnApplicationPause(paused);
         } catch (const std::exception& e) {
             Log::Error("OnApplicationPause of '{}' failed: {}", b->GetName(), e.what());
+        } catch (...) {
+            Log::Error("OnApplicationPause of '{}' failed", b->GetName());
         }
     }
     if (paused) {
@@ -341,8 +382,7 @@ void Engine::Quit() {
         return;
     }
     _quitSent = true;
-    MergePendingBehaviours();
-    std::vector<Ref<Behaviour>> refs(_behaviours.begin(), _behaviours.end());
+    const std::vector<Ref<Behaviour>> refs = SnapshotBehaviours();
     for (const Ref<Behaviour>& ref : refs) {
         if (Behaviour* b = ref.Get(); b != nullptr && b->GetGameObject()._activeInHierarchy) {
             Guard(*b, "OnApplicationQuit", &Behaviour::OnApplicationQuit);

@@ -70,6 +70,14 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == _parent) {
         return;
     }
+    if (_destroying) {
+        Log::Error("GameObject: '{}' is being destroyed and cannot move", _name);
+        return;
+    }
+    if (_inScene && parent != nullptr && !parent->_inScene) {
+        Log::Error("GameObject: '{}' cannot leave the scene for the detached '{}'", _name, parent->_name);
+        return;
+    }
     for (GameObject* p = parent; p != nullptr; p = p->_parent) {
         if (p == this) {
             Log::Error("GameObject: cannot parent '{}' under its own child '{}'", _name, parent->_name);

@@ -27,8 +27,11 @@ RectTransform* RectTransform::GetParentRect() const {
 
 Rect RectTransform::GetLocalRect() const {
     const RectTransform* parent = GetParentRect();
-    const Vec2 parentSize = parent != nullptr ? Vec2{parent->GetLocalRect().width, parent->GetLocalRect().height}
-                                              : Vec2{REFERENCE_WIDTH, REFERENCE_HEIGHT};
+    Vec2 parentSize{REFERENCE_WIDTH, REFERENCE_HEIGHT};
+    if (parent != nullptr) {
+        const Rect parentRect = parent->GetLocalRect();
+        parentSize = {parentRect.width, parentRect.height};
+    }
     const float w = (anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x;
     const float h = (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y;
     return {-pivot.x * w, -pivot.y * h, w, h};

@@ -42,6 +42,9 @@ void Routine::promise_type::unhandled_exception() {
 
 std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle awaiting) noexcept {
     RoutineTask* task = awaiting.promise().task;
+    if (task != nullptr && task->stopped) {
+        return std::noop_coroutine();  // stopped during this step: nothing more of it runs
+    }
     child.promise().task = task;
     child.promise().parent = awaiting;
     if (task != nullptr) {

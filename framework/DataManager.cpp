@@ -26,14 +26,15 @@ bool DataManager::IsLastMap() const {
 }
 
 int32_t DataManager::NextMap() {
-    const int32_t index = GetMapIndex();
+    // in 64 bits: a stored index may hold anything, even the largest integer
+    const int64_t next = static_cast<int64_t>(GetMapIndex()) + 1;
     // one past the last template: the map loader then picks a template at random
-    SetInt(MAP, std::min(index + 1, NumberMaps()));
-    return index + 1;
+    SetInt(MAP, static_cast<int32_t>(std::min<int64_t>(next, NumberMaps())));
+    return static_cast<int32_t>(std::min<int64_t>(next, INT32_MAX));
 }
 
 int32_t DataManager::PrevMap() {
-    const int32_t index = std::max(GetMapIndex() - 1, 0);
+    const int32_t index = static_cast<int32_t>(std::max<int64_t>(static_cast<int64_t>(GetMapIndex()) - 1, 0));
     SetInt(MAP, index);
     return index;
 }

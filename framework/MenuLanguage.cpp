@@ -87,7 +87,7 @@ void MenuLanguage::LoadGirlsChat() {
         return;
     }
     assets->LoadGirlChatIfMissing(0);
-    const int32_t count = dataManager()->GetInt("CHECKPOINT_COUNT", 0);
+    const int32_t count = Utilities::StoredCheckpointCount();
     for (int32_t i = 0; i < count; ++i) {
         assets->LoadGirlChatIfMissing(dataManager()->GetInt("CHECKPOINT_" + std::to_string(i), 0));
     }

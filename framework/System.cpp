@@ -242,11 +242,11 @@ void System::MoneyCheat() {
 }
 
 void System::RosesCheat() {
-    dataManager()->SetInt("ROSES", dataManager()->GetInt("ROSES", 0) + 50);
+    dataManager()->AddInt("ROSES", 50, 0);
     dataManager()->ForceSave();
 }
 
 void System::HeartsCheat() {
-    dataManager()->SetInt("FREE_HEART_COUNT", dataManager()->GetInt("FREE_HEART_COUNT", 0) + 10);
+    dataManager()->AddInt("FREE_HEART_COUNT", 10, 0);
     dataManager()->ForceSave();
 }

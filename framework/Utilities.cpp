@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.hpp"
 #include "engine/Random.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/TranslationUtility.hpp"
@@ -47,9 +48,18 @@ engine::Vec2 Utilities::ConvertTargetPosition(const engine::Transform& rect, eng
     return {local.x, local.y};
 }
 
+int32_t Utilities::StoredCheckpointCount() {
+    const int32_t count = dataManager() != nullptr ? dataManager()->GetInt("CHECKPOINT_COUNT", 0) : 0;
+    if (count < 0 || count > MAX_CHECKPOINTS) {
+        engine::Log::Warning("Utilities: \"CHECKPOINT_COUNT\" holds {}, reading {}", count,
+                             std::clamp(count, 0, MAX_CHECKPOINTS));
+    }
+    return std::clamp(count, 0, MAX_CHECKPOINTS);
+}
+
 int32_t Utilities::FindGirlMaxLevel() const {
     const DataManager& data = *dataManager();
-    const int32_t count = data.GetInt("CHECKPOINT_COUNT", 0);
+    const int32_t count = StoredCheckpointCount();
     int32_t best = 0;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t girl = data.GetInt("CHECKPOINT_" + std::to_string(i), 0);

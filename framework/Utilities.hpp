@@ -19,7 +19,12 @@ public:
         "",   "k",  "M",  "B",  "T",  "aa", "ab", "ac", "ad", "ae", "af", "ag", "ah",
         "ai", "aj", "ak", "al", "am", "an", "ao", "ap", "aq", "ar", "as", "at", "au"};
 
+    static constexpr int32_t MAX_CHECKPOINTS = 30;  // the most flirt spots any map allows
+
     int GetExecutionOrder() const override { return -12; }
+
+    // "CHECKPOINT_COUNT" as a loop bound: a damaged store must not stall the game in a huge loop.
+    static int32_t StoredCheckpointCount();
 
     static std::string ConvertUnit(const BigInteger& value);
     static std::string GetUnit(const BigInteger& value);

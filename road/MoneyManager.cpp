@@ -99,7 +99,7 @@ int32_t MoneyManager::GetGirlBoost(const DataManager& data, int32_t checkpointIn
 
 BigInteger MoneyManager::GetLapCountWithGirlBoost() const {
     const DataManager& data = *dataManager();
-    const int32_t count = data.GetInt("CHECKPOINT_COUNT", 0);
+    const int32_t count = Utilities::StoredCheckpointCount();
     if (count <= 0) {
         return BigInteger();
     }
@@ -120,7 +120,7 @@ BigInteger MoneyManager::GetLapCountNoBoost() const {
     for (const Driver* driver : CurrentDrivers()) {
         sum += GetPriceByLevel(driver->level);
     }
-    sum *= std::max(0, dataManager()->GetInt("CHECKPOINT_COUNT", 0));
+    sum *= Utilities::StoredCheckpointCount();
     return sum;
 }
 

@@ -168,3 +168,57 @@ TEST_F(EngineFixture, TimeScaleAndDeltaCap) {
 }
 
 }  // namespace
+
+namespace {
+
+class DestroysOnDestroy : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> victim;
+
+protected:
+    void OnDestroy() override { engine::DestroyImmediate(victim.Get()); }
+};
+
+class Lingers : public engine::Behaviour {
+protected:
+    void OnDestroy() override { StartRoutine(Tick()); }
+
+private:
+    engine::Routine Tick() {
+        while (true) {
+            co_await engine::NextFrame{};
+        }
+    }
+};
+
+class PausesInUpdate : public engine::Behaviour {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override {
+        ++updates;
+        engine::Engine::Current().SetPaused(updates % 2 == 1);
+    }
+};
+
+TEST_F(EngineFixture, HooksThatDestroyOrPauseDuringAWalkAreSafe) {
+    auto root = engine::GameObject::Create("root");
+    engine::GameObject* child = root->CreateChild("child");
+    engine::GameObject* grandChild = child->CreateChild("grandChild");
+    DestroysOnDestroy* destroyer = grandChild->AddComponent<DestroysOnDestroy>();
+    child->AddComponent<Lingers>();
+    engine::Ref<engine::GameObject> rootRef = engine->AddRoot(std::move(root));
+    destroyer->victim = rootRef;  // its destruction asks for its own ancestor
+    engine::GameObject* other = engine->AddRoot(engine::GameObject::Create("other"));
+    PausesInUpdate* pauser = other->AddComponent<PausesInUpdate>();
+    Step();
+
+    engine::DestroyImmediate(child);
+    EXPECT_FALSE(rootRef);
+    Step(2);
+    EXPECT_EQ(engine->RunningRoutineCount(), 0u);  // the routine begun in OnDestroy did not outlive its owner
+    EXPECT_EQ(pauser->updates, 3);                 // pausing inside Update runs nobody twice
+}
+
+}  // namespace

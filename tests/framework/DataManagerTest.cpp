@@ -54,6 +54,9 @@ TEST(DataManager, MapProgressionTable) {
     EXPECT_EQ(data.GetMapIndex(), 10);
     data.SetInt("MAP", 0);
     EXPECT_EQ(data.PrevMap(), 0);
+    data.SetInt("MAP", INT32_MAX);  // a damaged store
+    data.NextMap();
+    EXPECT_EQ(data.GetMapIndex(), 10);
 }
 
 }  // namespace

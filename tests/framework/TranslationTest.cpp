@@ -91,13 +91,13 @@ TEST(Assets, PoolsReuseInactiveObjectsAndGrow) {
 TEST(Assets, MissingChatFileIsLoggedAtEveryCall) {
     GameHarness game;
     game.StepFrames(1);
-    game.GetSystem().menuLanguage->ChooseLanguage(2);  // German has girl 0's chat only
+    game.GetSystem().menuLanguage->ChooseLanguage(2);
     engine::Log::StartCapture();
-    BrisqBehaviour::assetsManager()->LoadGirlChatIfMissing(5);
-    BrisqBehaviour::assetsManager()->LoadGirlChatIfMissing(5);
+    BrisqBehaviour::assetsManager()->LoadGirlChatIfMissing(99);  // no girl has that number
+    BrisqBehaviour::assetsManager()->LoadGirlChatIfMissing(99);
     const std::vector<std::string> lines = engine::Log::StopCapture();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "[AssetsManager] Missing chat file for girl 5 (de)"), 2);
-    EXPECT_EQ(BrisqBehaviour::assetsManager()->GetGirlChat(5), nullptr);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "[AssetsManager] Missing chat file for girl 99 (de)"), 2);
+    EXPECT_EQ(BrisqBehaviour::assetsManager()->GetGirlChat(99), nullptr);
 }
 
 }  // namespace
