@@ -4,16 +4,12 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/store/PreferenceStore.hpp"
-#include "framework/AssetsManager.hpp"
 #include "framework/System.hpp"
 #include "road/Checkpoint.hpp"
 #include "road/CheckpointManager.hpp"
 #include "road/DriverManager.hpp"
 #include "road/Map.hpp"
 #include "road/MoneyManager.hpp"
-#include "scene/RoadSpotTemplates.hpp"
-#include "scene/RoadSprites.hpp"
-#include "scene/RoadTemplates.hpp"
 #include "screens/MenuGame.hpp"
 
 namespace {
@@ -38,30 +34,8 @@ GameHarness::Options Seeded(SpotGame::Keys keys, uint64_t seed) {
 SpotGame::SpotGame(std::initializer_list<std::pair<const std::string, Value>> keys) : SpotGame(Keys(keys), 1) {}
 
 SpotGame::SpotGame(Keys keys, uint64_t seed) : game(Seeded(std::move(keys), seed)) {
-    // what the scene registers at start-up; the first frame then builds the first map with them
-    scene::RegisterRoadTemplates();
-    scene::RegisterSpotTemplates();
-    AssetsManager* assets = BrisqBehaviour::assetsManager();
-    if (assets != nullptr && !assets->GetSprite("GIRL_0")) {
-        scene::AddRoadSprites(*assets);
-    }
     game.StepFrames(2);  // the map is built in the first frame; its spots have their first frame in the second
-    WireMoney();
-}
-
-void SpotGame::WireMoney() {
-    System& system = game.GetSystem();
-    _money = system.menuGame ? system.menuGame->moneyManager.Get() : nullptr;
-    if (_money == nullptr) {
-        auto money = engine::GameObject::Create("Money");
-        _money = money->AddComponent<MoneyManager>();
-        game.Engine().AddRoot(std::move(money));
-        system.menuGame->moneyManager = _money;
-        _ownMoney = true;
-    }
-    if (_ownMoney) {
-        _money->Reset();  // the game screen's part of a map build: the income handlers of the new map
-    }
+    _money = game.GetSystem().menuGame->moneyManager.Get();
 }
 
 Map& SpotGame::CurrentMap() {
@@ -84,10 +58,7 @@ Checkpoint& SpotGame::Spot(size_t index) {
     return *spots.checkpoints[index];
 }
 
-void SpotGame::NextMap() {
-    CurrentMap().NextMap();
-    WireMoney();
-}
+void SpotGame::NextMap() { CurrentMap().NextMap(); }
 
 void SpotGame::RecordCrossings() {
     CheckpointManager& spots = Spots();

@@ -41,9 +41,6 @@ public:
     GameHarness game;
 
 private:
-    void WireMoney();
-
-    MoneyManager* _money = nullptr;
-    bool _ownMoney = false;  // made here, so this fixture also does the game screen's map wiring
+    MoneyManager* _money = nullptr;  // the game screen's
     std::vector<std::pair<int32_t, int32_t>> _crossings;
 };
