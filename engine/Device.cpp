@@ -56,11 +56,21 @@ void Device::ResetToHost() {
 }
 
 std::string Device::UniqueIdentifier() {
+    std::string& cached = Get().uniqueIdentifier;
+    if (!cached.empty()) {
+        return cached;  // one identifier a run, even when the file cannot be written
+    }
     const std::filesystem::path file = std::filesystem::path(Get().persistentDataPath) / "device-id";
     std::ifstream in(file);
     std::string id;
-    if (in && std::getline(in, id) && id.size() == 32) {
-        return id;
+    if (in && std::getline(in, id)) {
+        while (!id.empty() && (id.back() == '\r' || id.back() == ' ')) {
+            id.pop_back();
+        }
+        if (id.size() == 32) {
+            cached = id;
+            return id;
+        }
     }
     std::random_device source;
     id.clear();
@@ -72,6 +82,7 @@ std::string Device::UniqueIdentifier() {
         Log::Warning("Device: cannot keep the identifier in '{}', using it for this run only", file.string());
     }
     out << id << '\n';
+    cached = id;
     return id;
 }
 

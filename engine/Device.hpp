@@ -28,6 +28,7 @@ public:
         std::string applicationIdentifier = "com.brisqwell.heartlaps";
         std::string applicationVersion = "1.0.0";
         std::string installerName = "local";
+        std::string uniqueIdentifier;  // empty until first asked for; a test may set it
     };
 
     static Info& Get();                      // editable: tests set what they need
