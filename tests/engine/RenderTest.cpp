@@ -17,31 +17,12 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "tests/support/TempFolder.hpp"
+#include "tests/support/HeadlessEngineTest.hpp"
 
 namespace {
 
-struct RenderFixture : ::testing::Test {
+struct RenderFixture : HeadlessEngineTest {
     TempFolder folder;
-    engine::ManualClock* clock = nullptr;
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::Platform> platform;
-
-    void SetUp() override {
-        auto c = std::make_unique<engine::ManualClock>();
-        clock = c.get();
-        engine = std::make_unique<engine::Engine>(std::move(c));
-        platform = engine::Platform::Create(*engine, {}).Value();  // headless, 414 x 896
-    }
-    void TearDown() override {
-        platform.reset();
-        engine.reset();
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            clock->Advance(1.0 / 60.0);
-            engine->Step();
-        }
-    }
     std::shared_ptr<engine::Texture> Screenshot(const std::string& name) {
         const std::string path = (std::filesystem::path(folder.Path()) / name).string();
         EXPECT_TRUE(platform->SaveScreenshot(path));

@@ -17,6 +17,7 @@
 #include "engine/ui/EventTrigger.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "tests/support/HeadlessEngineTest.hpp"
 
 namespace {
 
@@ -26,27 +27,7 @@ using engine::Rect;
 using engine::Vec2;
 
 // A headless engine and platform on the default 414 x 896 screen, so screen and canvas units differ.
-struct UiFixture : ::testing::Test {
-    engine::ManualClock* clock = nullptr;
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::Platform> platform;
-
-    void SetUp() override {
-        auto c = std::make_unique<engine::ManualClock>();
-        clock = c.get();
-        engine = std::make_unique<engine::Engine>(std::move(c));
-        platform = engine::Platform::Create(*engine, {}).Value();
-    }
-    void TearDown() override {
-        platform.reset();
-        engine.reset();
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            clock->Advance(1.0 / 60.0);
-            engine->Step();
-        }
-    }
+struct UiFixture : HeadlessEngineTest {
     // A fresh scene: one canvas filling the reference resolution.
     engine::GameObject* NewCanvas(int sortingOrder = 0) {
         auto root = engine::GameObject::Create("Canvas", true);

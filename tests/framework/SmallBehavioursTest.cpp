@@ -24,6 +24,7 @@
 #include "framework/PopupUnlocked.hpp"
 #include "framework/ResponsiveButtonLimit.hpp"
 #include "screens/PopupManager.hpp"
+#include "tests/support/HeadlessEngineTest.hpp"
 
 namespace {
 
@@ -33,27 +34,7 @@ using engine::Rect;
 using engine::Vec2;
 
 // A headless engine and platform; pointer positions are given in canvas units.
-struct SmallBehaviours : ::testing::Test {
-    engine::ManualClock* clock = nullptr;
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::Platform> platform;
-
-    void SetUp() override {
-        auto c = std::make_unique<engine::ManualClock>();
-        clock = c.get();
-        engine = std::make_unique<engine::Engine>(std::move(c));
-        platform = engine::Platform::Create(*engine, {}).Value();
-    }
-    void TearDown() override {
-        platform.reset();
-        engine.reset();
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            clock->Advance(1.0 / 60.0);
-            engine->Step();
-        }
-    }
+struct SmallBehaviours : HeadlessEngineTest {
     static std::unique_ptr<engine::GameObject> NewCanvas() {
         auto root = engine::GameObject::Create("Canvas", true);
         root->GetRectTransform()->Stretch();
