@@ -3,7 +3,7 @@
 
 #include <gmp.h>
 
-#include "framework/System.hpp"
+#include "scene/System.hpp"
 #include "framework/Utilities.hpp"
 #include "tests/support/GameHarness.hpp"
 

@@ -11,7 +11,7 @@
 #include "engine/Log.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "sdk/AdsManager.hpp"
-#include "sdk/VXKit.hpp"
+#include "scene/VXKit.hpp"
 #include "sdk/VXManager.hpp"
 #include "tests/support/TempFolder.hpp"
 

@@ -10,7 +10,7 @@
 #include "engine/render/SdlRenderer.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "framework/AssetsManager.hpp"
-#include "framework/System.hpp"
+#include "scene/System.hpp"
 #include "road/CheckpointManager.hpp"
 #include "road/DriverManager.hpp"
 #include "road/Map.hpp"

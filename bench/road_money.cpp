@@ -8,7 +8,7 @@
 #include "engine/store/PreferenceStore.hpp"
 #include "framework/AssetsManager.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "scene/System.hpp"
 #include "road/CheckpointManager.hpp"
 #include "road/Map.hpp"
 #include "road/MoneyManager.hpp"

@@ -6,8 +6,8 @@
 #include "engine/Resources.hpp"
 #include "engine/Templates.hpp"
 #include "framework/DataManager.hpp"
-#include "framework/MenuLanguage.hpp"
-#include "framework/System.hpp"
+#include "framework/LanguageCodes.hpp"
+#include "framework/ASystem.hpp"
 
 void AssetsManager::OnCreate() {
     assetsManager(this);
@@ -165,10 +165,10 @@ bool AssetsManager::HasFile(int32_t girlIndex, int32_t selfieIndex) const {
 
 std::string AssetsManager::CurrentLanguageCode() {
     const int32_t index = dataManager() != nullptr ? dataManager()->GetInt("LANGUAGE_INDEX", -1) : -1;
-    if (index < 0 || index >= static_cast<int32_t>(MenuLanguage::LANGUAGE_CODES.size())) {
+    if (index < 0 || index >= static_cast<int32_t>(LANGUAGE_CODES.size())) {
         return "";  // no language chosen yet (or a stored index from elsewhere)
     }
-    return MenuLanguage::LANGUAGE_CODES[static_cast<size_t>(index)];
+    return LANGUAGE_CODES[static_cast<size_t>(index)];
 }
 
 bool AssetsManager::HasGirlChat(int32_t girlIndex) const {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "dating/GirlChatFile.hpp"
+#include "framework/GirlChatFile.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Ref.hpp"
 #include "engine/render/Sprite.hpp"

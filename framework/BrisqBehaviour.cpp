@@ -1,18 +1,8 @@
 #include "framework/BrisqBehaviour.hpp"
 
 #include "engine/Screen.hpp"
-#include "framework/AssetsManager.hpp"
-#include "framework/DataManager.hpp"
-#include "framework/ResourcesManager.hpp"
-#include "framework/System.hpp"
-#include "framework/Utilities.hpp"
-#include "road/CameraBehaviour.hpp"
-#include "road/Player.hpp"
-#include "screens/PopupManager.hpp"
-#include "sdk/VXManager.hpp"
-#include "studio/BrisqManager.hpp"
 
-engine::Ref<System> BrisqBehaviour::SYSTEM;
+engine::Ref<ASystem> BrisqBehaviour::SYSTEM;
 engine::Ref<DataManager> BrisqBehaviour::DATAMANAGER;
 engine::Ref<ResourcesManager> BrisqBehaviour::RESOURCESMANAGER;
 engine::Ref<AssetsManager> BrisqBehaviour::ASSETSMANAGER;
@@ -26,32 +16,32 @@ engine::Ref<PopupManager> BrisqBehaviour::POPUPMANAGER;
 namespace {
 // First registration wins: a slot takes a new object only while it holds none, or a destroyed one.
 template <class T>
-void Register(engine::Ref<T>& slot, T* value) {
+void Register(engine::Ref<T>& slot, const engine::Ref<T>& value) {
     if (!slot) {
         slot = value;
     }
 }
 }  // namespace
 
-void BrisqBehaviour::system(System* value) { Register(SYSTEM, value); }
+void BrisqBehaviour::system(const engine::Ref<ASystem>& value) { Register(SYSTEM, value); }
 
-void BrisqBehaviour::dataManager(DataManager* value) { Register(DATAMANAGER, value); }
+void BrisqBehaviour::dataManager(const engine::Ref<DataManager>& value) { Register(DATAMANAGER, value); }
 
-void BrisqBehaviour::resourcesManager(ResourcesManager* value) { Register(RESOURCESMANAGER, value); }
+void BrisqBehaviour::resourcesManager(const engine::Ref<ResourcesManager>& value) { Register(RESOURCESMANAGER, value); }
 
-void BrisqBehaviour::assetsManager(AssetsManager* value) { Register(ASSETSMANAGER, value); }
+void BrisqBehaviour::assetsManager(const engine::Ref<AssetsManager>& value) { Register(ASSETSMANAGER, value); }
 
-void BrisqBehaviour::utilities(Utilities* value) { Register(UTILITIES, value); }
+void BrisqBehaviour::utilities(const engine::Ref<Utilities>& value) { Register(UTILITIES, value); }
 
-void BrisqBehaviour::cam(CameraBehaviour* value) { Register(CAM, value); }
+void BrisqBehaviour::cam(const engine::Ref<CameraBehaviour>& value) { Register(CAM, value); }
 
-void BrisqBehaviour::brisqManager(BrisqManager* value) { Register(BRISQMANAGER, value); }
+void BrisqBehaviour::brisqManager(const engine::Ref<BrisqManager>& value) { Register(BRISQMANAGER, value); }
 
-void BrisqBehaviour::player(Player* value) { Register(PLAYER, value); }
+void BrisqBehaviour::player(const engine::Ref<Player>& value) { Register(PLAYER, value); }
 
-void BrisqBehaviour::vXManager(VXManager* value) { Register(VXMANAGER, value); }
+void BrisqBehaviour::vXManager(const engine::Ref<VXManager>& value) { Register(VXMANAGER, value); }
 
-void BrisqBehaviour::popupManager(PopupManager* value) { Register(POPUPMANAGER, value); }
+void BrisqBehaviour::popupManager(const engine::Ref<PopupManager>& value) { Register(POPUPMANAGER, value); }
 
 engine::RoutineHandle BrisqBehaviour::InvokeCallback(float delay, std::function<void()> lambda, bool unscaleTIme) {
     return StartRoutine(_InvokeCallback(delay, std::move(lambda), unscaleTIme));

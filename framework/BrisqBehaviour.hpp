@@ -11,7 +11,7 @@
 class BrisqBehaviour : public engine::Behaviour {
 public:
     // The ten shared slots; read through the properties below, written only by the registering class.
-    static engine::Ref<System> SYSTEM;
+    static engine::Ref<ASystem> SYSTEM;
     static engine::Ref<DataManager> DATAMANAGER;
     static engine::Ref<ResourcesManager> RESOURCESMANAGER;
     static engine::Ref<AssetsManager> ASSETSMANAGER;
@@ -22,27 +22,28 @@ public:
     static engine::Ref<VXManager> VXMANAGER;
     static engine::Ref<PopupManager> POPUPMANAGER;
 
-    // Reading gives the slot; writing registers, and is ignored while the slot holds a live object.
-    static System* system() { return SYSTEM.Get(); }
-    static void system(System* value);
+    // Reading gives the slot; writing registers, and is ignored while the slot holds a live object. The
+    // registering class builds the handle in its own file, so this one needs none of their complete types.
+    static ASystem* system() { return SYSTEM.Get(); }
+    static void system(const engine::Ref<ASystem>& value);
     static DataManager* dataManager() { return DATAMANAGER.Get(); }
-    static void dataManager(DataManager* value);
+    static void dataManager(const engine::Ref<DataManager>& value);
     static ResourcesManager* resourcesManager() { return RESOURCESMANAGER.Get(); }
-    static void resourcesManager(ResourcesManager* value);
+    static void resourcesManager(const engine::Ref<ResourcesManager>& value);
     static AssetsManager* assetsManager() { return ASSETSMANAGER.Get(); }
-    static void assetsManager(AssetsManager* value);
+    static void assetsManager(const engine::Ref<AssetsManager>& value);
     static Utilities* utilities() { return UTILITIES.Get(); }
-    static void utilities(Utilities* value);
+    static void utilities(const engine::Ref<Utilities>& value);
     static CameraBehaviour* cam() { return CAM.Get(); }
-    static void cam(CameraBehaviour* value);
+    static void cam(const engine::Ref<CameraBehaviour>& value);
     static BrisqManager* brisqManager() { return BRISQMANAGER.Get(); }
-    static void brisqManager(BrisqManager* value);
+    static void brisqManager(const engine::Ref<BrisqManager>& value);
     static Player* player() { return PLAYER.Get(); }
-    static void player(Player* value);
+    static void player(const engine::Ref<Player>& value);
     static VXManager* vXManager() { return VXMANAGER.Get(); }
-    static void vXManager(VXManager* value);
+    static void vXManager(const engine::Ref<VXManager>& value);
     static PopupManager* popupManager() { return POPUPMANAGER.Get(); }
-    static void popupManager(PopupManager* value);
+    static void popupManager(const engine::Ref<PopupManager>& value);
 
     bool isQuitting = false;
 

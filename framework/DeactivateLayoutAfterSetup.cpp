@@ -4,7 +4,7 @@
 #include "engine/Log.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "framework/ResponsiveButtonLimit.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 
 void DeactivateLayoutAfterSetup::Launch() {
     ToggleAll(true);
@@ -13,7 +13,7 @@ void DeactivateLayoutAfterSetup::Launch() {
 }
 
 void DeactivateLayoutAfterSetup::Deactivate() {
-    System* owner = system();
+    ASystem* owner = system();
     if (owner == nullptr) {
         engine::Log::Warning(
             "DeactivateLayoutAfterSetup: no System to run the layout pass on; the layout stays as built");

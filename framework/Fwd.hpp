@@ -1,6 +1,7 @@
 #pragma once
 
 // The central classes of every game folder, for headers that only hold references to them.
+class ASystem;
 class System;
 class DataManager;
 class ResourcesManager;

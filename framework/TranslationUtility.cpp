@@ -5,7 +5,7 @@
 #include "engine/text/CaseMap.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/DataManager.hpp"
-#include "framework/MenuLanguage.hpp"
+#include "framework/LanguageCodes.hpp"
 
 void TranslationUtility::InitLanguageFile() {
     RefreshLanguage();
@@ -31,10 +31,10 @@ void TranslationUtility::RefreshLanguage() {
 }
 
 std::string TranslationUtility::CurrentCode() const {
-    if (_languageCodeIndex < 0 || _languageCodeIndex >= static_cast<int32_t>(MenuLanguage::LANGUAGE_CODES.size())) {
+    if (_languageCodeIndex < 0 || _languageCodeIndex >= static_cast<int32_t>(LANGUAGE_CODES.size())) {
         return "en";
     }
-    return MenuLanguage::LANGUAGE_CODES[static_cast<size_t>(_languageCodeIndex)];
+    return LANGUAGE_CODES[static_cast<size_t>(_languageCodeIndex)];
 }
 
 std::string TranslationUtility::GetTranslation(std::string_view word) const {

@@ -14,11 +14,10 @@
 #include "framework/AssetsManager.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 #include "framework/Utilities.hpp"
 #include "road/CameraBehaviour.hpp"
 #include "road/MoneyManager.hpp"
-#include "screens/MenuGame.hpp"
 #include "studio/BrisqManager.hpp"
 #include "studio/SoundManager.hpp"
 
@@ -76,7 +75,7 @@ std::string Checkpoint::GirlLevelKey(int32_t girl) {
 }
 
 void Checkpoint::Start() {
-    if (System* s = system(); s != nullptr && s->eventManager) {
+    if (ASystem* s = system(); s != nullptr && s->eventManager) {
         // spots are pooled and reused by later maps: they subscribe once in their life, and keep it
         EventManager& events = *s->eventManager;
         events.SubscribeToEvent("onLevelUpGirl", engine::Bind<&Checkpoint::InitLevel>(this));
@@ -204,9 +203,7 @@ void Checkpoint::TriggerEvent(int32_t driverLevel) {
 
 BigInteger Checkpoint::GetCrossingAmount(int32_t driverLevel) const {
     // the game screen's money manager prices it: the income before any gold-rush bonus
-    const System* s = system();
-    const MenuGame* screen = s != nullptr ? s->menuGame.Get() : nullptr;
-    const MoneyManager* money = screen != nullptr ? screen->moneyManager.Get() : nullptr;
+    const MoneyManager* money = moneyManager.Get();
     return money != nullptr ? money->GetPriceByDriverAndGirl(driverLevel, _checkpointIndex) : BigInteger(0);
 }
 
@@ -343,6 +340,6 @@ void Checkpoint::ClearFloatingTexts() {
 }
 
 engine::Transform* Checkpoint::Trash() const {
-    const System* s = system();
+    const ASystem* s = system();
     return s != nullptr ? s->trash.Get() : nullptr;
 }

@@ -11,6 +11,7 @@
 #include "engine/Transform.hpp"
 #include "framework/BrisqBehaviour.hpp"
 #include "road/CheckpointColors.hpp"
+#include "road/Fwd.hpp"
 
 namespace engine {
 class Image;
@@ -75,6 +76,7 @@ public:
     engine::Ref<engine::Transform> girlBloc;
     engine::Ref<engine::Transform> emotesParent;
     engine::Ref<engine::Transform> bounceable;
+    engine::Ref<MoneyManager> moneyManager;  // prices a crossing; handed over by the spot's manager
 
 protected:
     void Start() override;

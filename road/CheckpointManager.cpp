@@ -8,7 +8,7 @@
 #include "framework/AssetsManager.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 #include "road/CameraBehaviour.hpp"
 #include "road/Checkpoint.hpp"
 #include "road/Map.hpp"
@@ -35,7 +35,7 @@ void CheckpointManager::LoadCheckpoints() {
     }
     // a map with fewer slots shows what fits; the stored count stays for the next map
     RegenerateCheckpoints(count, false);
-    if (System* s = system(); s != nullptr && s->eventManager) {
+    if (ASystem* s = system(); s != nullptr && s->eventManager) {
         s->eventManager->TriggerEvent("onCheckpointChange");
     }
 }
@@ -50,7 +50,7 @@ void CheckpointManager::SaveCheckpoints() {
     DataManager& data = *dataManager();
     data.SetInt(CHECKPOINT_COUNT, static_cast<int32_t>(checkpoints.size()));
     data.ForceSave();
-    if (System* s = system(); s != nullptr && s->eventManager) {
+    if (ASystem* s = system(); s != nullptr && s->eventManager) {
         s->eventManager->TriggerEvent("onCheckpointChange");
     }
 }
@@ -68,7 +68,7 @@ void CheckpointManager::ParkChildren() {
     if (!checkpointParent) {
         return;
     }
-    const System* s = system();
+    const ASystem* s = system();
     engine::Transform* trash = s != nullptr ? s->trash.Get() : nullptr;
     std::vector<engine::Ref<engine::GameObject>> children;
     for (const auto& child : checkpointParent->GetGameObject().GetChildren()) {
@@ -128,6 +128,7 @@ Checkpoint* CheckpointManager::CreateCheckpoint(float percent, int32_t checkpoin
     engine::Transform& transform = spot->GetTransform();
     transform.SetPosition(position);
     transform.SetRotation(rotation);
+    spot->moneyManager = moneyManager;
     spot->Init(checkpointIndex);
     checkpoints.emplace_back(spot);
 

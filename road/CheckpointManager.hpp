@@ -10,6 +10,7 @@
 #include "engine/Transform.hpp"
 #include "framework/BrisqBehaviour.hpp"
 #include "road/DriverManager.hpp"
+#include "road/Fwd.hpp"
 
 class Checkpoint;
 class RoadSpline;
@@ -43,6 +44,7 @@ public:
     engine::Ref<engine::Transform> checkpointParent;
     engine::Vec3 offsetPosition;  // from the road: x along it, y up, z to its right
     engine::Vec3 offsetAngle;     // degrees, turned in the spot's own frame
+    engine::Ref<MoneyManager> moneyManager;  // wired where the map is built; handed to every spot placed
 
 private:
     void ParkChildren();

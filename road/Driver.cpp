@@ -6,7 +6,7 @@
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "framework/DataManager.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 #include "framework/UpDownMovements.hpp"
 #include "road/DriverGenerator.hpp"
 #include "road/RoadSpline.hpp"

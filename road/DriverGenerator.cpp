@@ -4,7 +4,7 @@
 #include "engine/fx/Animator.hpp"
 #include "engine/fx/ParticleSystem.hpp"
 #include "framework/AssetsManager.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 #include "framework/UpDownMovements.hpp"
 #include "road/DriverRenderer.hpp"
 #include "studio/BrisqManager.hpp"

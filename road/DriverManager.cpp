@@ -9,7 +9,7 @@
 #include "framework/AssetsManager.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 #include "road/Driver.hpp"
 #include "road/DriverGenerator.hpp"
 #include "road/RoadSpline.hpp"

@@ -14,6 +14,7 @@
 
 class BoostManager;
 class Driver;
+class HeartPopup;
 class RoadSpline;
 
 // The heart train of a map: loads and stores it, adds bought hearts behind the tail, merges three of a level
@@ -76,6 +77,7 @@ public:
     engine::Ref<RoadSpline> computer;
     engine::Ref<engine::Transform> driverParent;
     engine::Ref<BoostManager> boostManager;
+    engine::Ref<HeartPopup> heartPopup;  // shows a new heart level; wired where the map is built
 
 protected:
     void Start() override;

@@ -11,11 +11,10 @@
 #include "engine/spline/SplinePath.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 #include "road/Driver.hpp"
 #include "road/DriverGenerator.hpp"
 #include "road/HeartPopup.hpp"
-#include "screens/MenuGame.hpp"
 
 namespace {
 constexpr const char* SAVED_DRIVERS = "SAVED_DRIVERS";
@@ -93,13 +92,8 @@ void DriverManager::ShowNewHeart() {
     const int32_t head = _drivers.front()->level;
     const int32_t shown = dataManager()->GetInt(MAX_MERGE, 0);
     if (shown < head) {
-        const MenuGame* screen = system() != nullptr ? system()->menuGame.Get() : nullptr;
-        HeartPopup* popup = nullptr;
-        if (screen != nullptr) {
-            popup = system()->ABUIAnimations() ? screen->heartPopup.Get() : screen->heartPopupStatic.Get();
-        }
-        if (popup != nullptr) {
-            popup->Display(head);
+        if (heartPopup) {
+            heartPopup->Display(head);
         }
         dataManager()->SetInt(MAX_MERGE, shown + 1);
     }

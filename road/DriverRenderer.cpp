@@ -3,7 +3,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/fx/ParticleSystem.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 #include "road/DriverManager.hpp"
 #include "studio/BrisqManager.hpp"
 

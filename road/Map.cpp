@@ -2,7 +2,7 @@
 
 #include "engine/Log.hpp"
 #include "framework/DataManager.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 #include "road/CameraBehaviour.hpp"
 #include "road/CheckpointManager.hpp"
 #include "road/DriverManager.hpp"

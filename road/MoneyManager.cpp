@@ -8,7 +8,7 @@
 #include "engine/ui/Text.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 #include "framework/TranslationUtility.hpp"
 #include "framework/Utilities.hpp"
 #include "road/CheckpointColors.hpp"

@@ -1,6 +1,6 @@
 #include "scene/Fonts.hpp"
 
-#include "framework/MenuLanguage.hpp"
+#include "screens/MenuLanguage.hpp"
 
 namespace scene {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "framework/MenuLanguage.hpp"
+#include "screens/MenuLanguage.hpp"
 #include "scene/UiBuild.hpp"
 
 namespace scene {

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/AssetsManager.hpp"
-#include "framework/PopupUnlocked.hpp"
+#include "screens/PopupUnlocked.hpp"
 #include "road/MoneyManager.hpp"
 #include "scene/RoadScreenBuilder.hpp"
 #include "scene/UiBuild.hpp"

@@ -1,11 +1,11 @@
 #include "screens/MenuHome.hpp"
 
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 
 void MenuHome::Init() {}
 
 void MenuHome::Display() {
-    if (System* s = system()) {
-        s->state(System::States::Playing);
+    if (ASystem* s = system()) {
+        s->state(ASystem::States::Playing);
     }
 }

@@ -6,7 +6,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
-#include "framework/PopupUnlocked.hpp"
+#include "screens/PopupUnlocked.hpp"
 
 void PopupManager::OnCreate() {
     popupManager(this);

@@ -3,7 +3,6 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Templates.hpp"
-#include "sdk/VXKit.hpp"
 #include "sdk/VXManager.hpp"
 
 void VXBootstrapper::ExecuteVXManager() {

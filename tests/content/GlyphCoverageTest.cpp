@@ -30,7 +30,7 @@
 #include "engine/render/TextLayout.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/text/CaseMap.hpp"
-#include "framework/MenuLanguage.hpp"
+#include "screens/MenuLanguage.hpp"
 #include "scene/Fonts.hpp"
 
 namespace {

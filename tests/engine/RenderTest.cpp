@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/DemoScene.hpp"
+#include "tests/support/DemoScene.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/RectTransform.hpp"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "scene/System.hpp"
 #include "road/Map.hpp"
 #include "sdk/VXManager.hpp"
 #include "tests/support/GameHarness.hpp"

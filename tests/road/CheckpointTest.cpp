@@ -10,7 +10,7 @@
 #include "engine/ui/Text.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "scene/System.hpp"
 #include "road/Checkpoint.hpp"
 #include "road/CheckpointManager.hpp"
 #include "road/Map.hpp"

@@ -9,7 +9,7 @@
 #include "engine/fx/ParticleSystem.hpp"
 #include "framework/AssetsManager.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "scene/System.hpp"
 #include "framework/UpDownMovements.hpp"
 #include "road/DriverGenerator.hpp"
 #include "road/CheckpointColors.hpp"

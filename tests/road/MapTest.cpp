@@ -12,7 +12,7 @@
 #include "engine/Resources.hpp"
 #include "engine/Screen.hpp"
 #include "framework/DataManager.hpp"
-#include "framework/System.hpp"
+#include "scene/System.hpp"
 #include "road/CameraBehaviour.hpp"
 #include "road/Checkpoint.hpp"
 #include "road/CheckpointManager.hpp"

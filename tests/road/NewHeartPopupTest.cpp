@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.hpp"
-#include "framework/System.hpp"
+#include "scene/System.hpp"
 #include "road/DriverManager.hpp"
 #include "road/HeartPopup.hpp"
 #include "road/Map.hpp"

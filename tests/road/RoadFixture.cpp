@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "engine/Engine.hpp"
-#include "framework/System.hpp"
+#include "scene/System.hpp"
 #include "road/Driver.hpp"
 #include "road/DriverManager.hpp"
 #include "road/Map.hpp"
@@ -55,6 +55,7 @@ DriverManager& RoadFixture::BuildTrain() {
     _train = scene::BuildDriverManager(*road, *_road);
     _roadObject = game.Engine().AddRoot(std::move(road));
     game.GetSystem().map->driverManager = _train;
+    game.GetSystem().ConnectMap(*game.GetSystem().map);
     _train->Init();
     _money->Reset();
     return *_train;

@@ -8,7 +8,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Image.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "scene/System.hpp"
 #include "road/CameraBehaviour.hpp"
 #include "road/Checkpoint.hpp"
 #include "road/CheckpointManager.hpp"

@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/store/PreferenceStore.hpp"
-#include "framework/System.hpp"
+#include "scene/System.hpp"
 #include "road/Checkpoint.hpp"
 #include "road/CheckpointManager.hpp"
 #include "road/DriverManager.hpp"

@@ -8,7 +8,7 @@
 #include "sdk/ABTestingManager.hpp"
 #include "sdk/AdsManager.hpp"
 #include "sdk/AnalyticsManager.hpp"
-#include "sdk/VXKit.hpp"
+#include "scene/VXKit.hpp"
 #include "sdk/VXManager.hpp"
 #include "services/analytics/Analytics.hpp"
 

@@ -9,7 +9,7 @@
 #include "sdk/AdsManager.hpp"
 #include "sdk/AnalyticsManager.hpp"
 #include "sdk/VXBootstrapper.hpp"
-#include "sdk/VXKit.hpp"
+#include "scene/VXKit.hpp"
 #include "sdk/VXManager.hpp"
 #include "services/analytics/Analytics.hpp"
 #include "tests/sdk/KitRun.hpp"

@@ -9,9 +9,9 @@
 #include "engine/store/PreferenceStore.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "scene/System.hpp"
 #include "sdk/SettingsDebugWindow.hpp"
-#include "sdk/VXKit.hpp"
+#include "scene/VXKit.hpp"
 #include "services/analytics/Analytics.hpp"
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
@@ -93,7 +93,7 @@ void GameHarness::Tap(const engine::Component& widget) {
 }
 
 System& GameHarness::GetSystem() {
-    if (System* s = BrisqBehaviour::system()) {
+    if (auto* s = dynamic_cast<System*>(BrisqBehaviour::system())) {
         return *s;
     }
     throw std::logic_error("the game scene has no System");

@@ -1,4 +1,4 @@
-#include "framework/System.hpp"
+#include "scene/System.hpp"
 
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
@@ -10,26 +10,28 @@
 #include "framework/DataManager.hpp"
 #include "framework/DeactivateLayoutAfterSetup.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/MenuLanguage.hpp"
 #include "framework/ResourcesManager.hpp"
 #include "framework/TranslationUtility.hpp"
 #include "framework/Utilities.hpp"
 #include "road/CameraBehaviour.hpp"
+#include "road/CheckpointManager.hpp"
+#include "road/DriverManager.hpp"
 #include "road/Map.hpp"
 #include "road/Player.hpp"
 #include "screens/MenuGame.hpp"
 #include "screens/MenuHome.hpp"
+#include "screens/MenuLanguage.hpp"
 #include "screens/PopupManager.hpp"
+#include "sdk/ABTestingManager.hpp"
 #include "sdk/SettingsDebugWindow.hpp"
 #include "sdk/VXManager.hpp"
-#include "sdk/ABTestingManager.hpp"
 #include "services/analytics/Analytics.hpp"
 #include "studio/BrisqManager.hpp"
 #include "studio/QualityManager.hpp"
 
 void System::OnCreate() {
     system(this);
-    vXManager(VXManager::instance.Get());
+    vXManager(VXManager::instance);
     services::Analytics::Initialize();
     if (BrisqManager* hub = brisqManager()) {
         hub->Init();
@@ -140,6 +142,7 @@ void System::Reset() {
         engine::Log::Error("System: the map template has no Map; the road stays empty");
         return;
     }
+    ConnectMap(*map);
     map->Init();
     if (Player* p = player()) {
         p->_mode = 0;
@@ -165,6 +168,18 @@ void System::Reset() {
             self->ReviewPopup();
         }
     });
+}
+
+void System::ConnectMap(Map& target) const {
+    if (!menuGame) {
+        return;
+    }
+    if (target.checkpointManager) {
+        target.checkpointManager->moneyManager = menuGame->moneyManager;
+    }
+    if (target.driverManager) {
+        target.driverManager->heartPopup = ABUIAnimations() ? menuGame->heartPopup : menuGame->heartPopupStatic;
+    }
 }
 
 void System::OnMapClear() {

@@ -4,21 +4,21 @@
 
 #include "engine/Action.hpp"
 #include "engine/Ref.hpp"
-#include "engine/Transform.hpp"
-#include "framework/BrisqBehaviour.hpp"
+#include "framework/ASystem.hpp"
+#include "framework/Fwd.hpp"
 
-// The game's state machine and scene controller: start-up order, the map rebuild and game-wide checks.
-class System : public BrisqBehaviour {
+// The game's state machine and scene controller: start-up order, the map rebuild and game-wide checks. It
+// wires maps, menus and the kit, so it sits above every folder it wires.
+class System : public ASystem {
 public:
-    enum class States { Home = 0, Playing = 1, Win = 2, Lose = 3, None = 4 };
     enum class Menus { Home = 0, Game = 1, Win = 2, Lose = 3 };
 
     int GetExecutionOrder() const override { return -10; }
 
-    States state() const { return _state; }
-    void state(States value);
+    using ASystem::state;
+    void state(States value) override;
 
-    void Reset();
+    void Reset() override;
     void HideAllMenus();
     void Win();
     void Lose();
@@ -29,6 +29,8 @@ public:
     bool ABBalancedPrices() const { return false; }
     bool ABFlyingRewards() const { return false; }
 
+    // Hands the map's managers what they use of the game screen: the money manager, the heart popup.
+    void ConnectMap(Map& target) const;
     void ResetTrash();
     void GenerateBookIcon();
     void OnMapClear();
@@ -43,11 +45,8 @@ public:
     engine::Ref<MenuGame> menuGame;
     engine::Ref<MenuHome> menuHome;
     engine::Ref<MenuLanguage> menuLanguage;
-    engine::Ref<EventManager> eventManager;
     engine::Ref<AnimationSetup> animationSetup;
     engine::Ref<DeactivateLayoutAfterSetup> deactivateLayoutAfterSetup;
-    engine::Ref<Map> map;
-    engine::Ref<engine::Transform> trash;
     engine::Action<States> onStateChanged;
 
 protected:
@@ -56,6 +55,4 @@ protected:
 
 private:
     engine::Routine OpenReviewOnceBookCloses();
-
-    States _state = States::None;
 };

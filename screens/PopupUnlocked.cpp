@@ -1,4 +1,4 @@
-#include "framework/PopupUnlocked.hpp"
+#include "screens/PopupUnlocked.hpp"
 
 #include <utility>
 

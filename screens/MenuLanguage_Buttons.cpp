@@ -1,7 +1,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "framework/MenuLanguage.hpp"
+#include "screens/MenuLanguage.hpp"
 #include "framework/TranslationUtility.hpp"
 #include "framework/Utilities.hpp"
 

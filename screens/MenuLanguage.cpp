@@ -1,4 +1,4 @@
-#include "framework/MenuLanguage.hpp"
+#include "screens/MenuLanguage.hpp"
 
 #include "engine/Log.hpp"
 #include "framework/AResourcesManager.hpp"
@@ -6,7 +6,7 @@
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
 #include "framework/GirlDictionary.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 #include "framework/TranslationUtility.hpp"
 #include "framework/Utilities.hpp"
 
@@ -74,7 +74,7 @@ void MenuLanguage::LoadTranslation(const std::string& code) {
     if (database && assetsManager() != nullptr) {
         assetsManager()->SetGirls(*database);
     }
-    if (System* s = system(); s != nullptr && s->eventManager) {
+    if (ASystem* s = system(); s != nullptr && s->eventManager) {
         s->eventManager->TriggerEvent("onLanguageChange");
     }
     Refresh();

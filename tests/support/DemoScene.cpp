@@ -1,4 +1,4 @@
-#include "app/DemoScene.hpp"
+#include "tests/support/DemoScene.hpp"
 
 #include <fmt/format.h>
 

@@ -8,6 +8,7 @@
 #include "engine/Device.hpp"
 #include "engine/Ref.hpp"
 #include "framework/AMenu.hpp"
+#include "framework/LanguageCodes.hpp"
 
 namespace engine {
 class Button;
@@ -18,8 +19,7 @@ class Text;
 // The language menu; chooses the language on the first run from the system language.
 class MenuLanguage : public AMenu {
 public:
-    static constexpr std::array<const char*, 18> LANGUAGE_CODES = {
-        "en", "fr", "de", "es", "it", "pt", "br", "ru", "ja", "ko", "zh-Hans", "zh-Hant", "ar", "hi", "id", "tr", "th", "vi"};
+    static constexpr const std::array<const char*, 18>& LANGUAGE_CODES = ::LANGUAGE_CODES;
 
     int GetExecutionOrder() const override { return -11; }
 

@@ -1,4 +1,4 @@
-#include "sdk/VXKit.hpp"
+#include "scene/VXKit.hpp"
 
 #include "engine/RectTransform.hpp"
 #include "engine/Templates.hpp"

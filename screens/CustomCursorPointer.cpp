@@ -1,4 +1,4 @@
-#include "framework/CustomCursorPointer.hpp"
+#include "screens/CustomCursorPointer.hpp"
 
 #include "engine/Log.hpp"
 #include "engine/input/Input.hpp"

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "engine/GameObject.hpp"
 #include "services/ads/AdNetworkConfig.hpp"
+#include "sdk/VXBootstrapper.hpp"
 #include "sdk/VXConfig.hpp"
 
 namespace Vexkit {
-
-constexpr std::string_view KIT_TEMPLATE = "VXManager";
 
 // The kit's central object with its managers, as its stored template holds it, with the configuration and the
 // ads network read from the kit's content folder.

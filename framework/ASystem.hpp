@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Ref.hpp"
+#include "engine/Transform.hpp"
+#include "framework/BrisqBehaviour.hpp"
+#include "framework/Fwd.hpp"
+
+// What the game's folders reach of the state machine: the current map, the event hub, the parking parent
+// and the state. `System`, the composition root above every folder it wires, is the one implementation.
+class ASystem : public BrisqBehaviour {
+public:
+    enum class States { Home = 0, Playing = 1, Win = 2, Lose = 3, None = 4 };
+
+    States state() const { return _state; }
+    virtual void state(States value) = 0;
+    virtual void Reset() = 0;  // rebuilds the map of the stored index
+
+    engine::Ref<EventManager> eventManager;
+    engine::Ref<Map> map;
+    engine::Ref<engine::Transform> trash;  // parent of removed and pooled objects
+
+protected:
+    States _state = States::None;
+};
