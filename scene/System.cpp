@@ -244,9 +244,9 @@ void System::ResetTrash() {
 
 void System::SetupCheats() {
     auto self = engine::Ref<System>(this);
-    SettingsDebugWindow::AddDirectCustomDebug("Add 10B", [self] { if (self) { self->MoneyCheat(); } });
-    SettingsDebugWindow::AddDirectCustomDebug("Add 50 roses", [self] { if (self) { self->RosesCheat(); } });
-    SettingsDebugWindow::AddDirectCustomDebug("Add 10 hearts", [self] { if (self) { self->HeartsCheat(); } });
+    SettingsDebugWindow::AddDirectCustomDebug(*this, "Add 10B", [self] { if (self) { self->MoneyCheat(); } });
+    SettingsDebugWindow::AddDirectCustomDebug(*this, "Add 50 roses", [self] { if (self) { self->RosesCheat(); } });
+    SettingsDebugWindow::AddDirectCustomDebug(*this, "Add 10 hearts", [self] { if (self) { self->HeartsCheat(); } });
 }
 
 void System::MoneyCheat() {

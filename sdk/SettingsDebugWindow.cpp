@@ -1,26 +1,38 @@
 #include "sdk/SettingsDebugWindow.hpp"
 
 namespace {
+
 std::vector<SettingsDebugWindow::DirectDebug>& Buttons() {
     static std::vector<SettingsDebugWindow::DirectDebug> buttons;
     return buttons;
 }
-}  // namespace
 
-void SettingsDebugWindow::AddDirectCustomDebug(std::string title, std::function<void()> action) {
-    Buttons().push_back({std::move(title), std::move(action)});
+std::vector<SettingsDebugWindow::DirectDebug>& LiveButtons() {
+    std::erase_if(Buttons(), [](const SettingsDebugWindow::DirectDebug& b) { return !b.owner; });
+    return Buttons();
 }
 
-const std::vector<SettingsDebugWindow::DirectDebug>& SettingsDebugWindow::GetDirectCustomDebugs() { return Buttons(); }
+}  // namespace
+
+void SettingsDebugWindow::AddDirectCustomDebug(engine::Object& owner, std::string title,
+                                               std::function<void()> action) {
+    LiveButtons().push_back({engine::Ref<engine::Object>(&owner), std::move(title), std::move(action)});
+}
+
+const std::vector<SettingsDebugWindow::DirectDebug>& SettingsDebugWindow::GetDirectCustomDebugs() {
+    return LiveButtons();
+}
 
 bool SettingsDebugWindow::Press(const std::string& title) {
-    for (const DirectDebug& b : Buttons()) {
+    // a button's action may add buttons: find it first, then run a copy
+    for (const DirectDebug& b : LiveButtons()) {
         if (b.title == title && b.action) {
-            b.action();
+            const std::function<void()> action = b.action;
+            action();
             return true;
         }
     }
     return false;
 }
 
-void SettingsDebugWindow::ClearForTests() { Buttons().clear(); }
+void SettingsDebugWindow::Clear() { Buttons().clear(); }

@@ -10,6 +10,7 @@
 #include "road/Map.hpp"
 #include "screens/MenuGame.hpp"
 #include "screens/PopupManager.hpp"
+#include "scene/GameScene.hpp"
 #include "sdk/SettingsDebugWindow.hpp"
 #include "tests/support/GameHarness.hpp"
 
@@ -62,6 +63,27 @@ TEST(SystemFlow, CheatsWriteTheStoreOnly) {
     EXPECT_EQ(game.StoredInt("ROSES"), 50);
     EXPECT_EQ(game.StoredInt("FREE_HEART_COUNT"), 10);
     EXPECT_FALSE(engine::PreferenceStore::Current()->HasUnflushedChanges());
+}
+
+TEST(SystemFlow, EveryCheatWorksOnceAfterTheSceneIsBuiltAgain) {
+    GameHarness game;
+    game.StepFrames(1);
+    game.Engine().LoadScene(scene::BuildGameScene());  // the first System and its buttons go
+    game.StepFrames(1);
+    struct Case {
+        const char* title;
+        const char* key;
+        std::string stored;
+    };
+    for (const Case& c : {Case{"Add 10B", "MONEY", "10000000000"}, Case{"Add 50 roses", "ROSES", "50"},
+                          Case{"Add 10 hearts", "FREE_HEART_COUNT", "10"}}) {
+        SCOPED_TRACE(c.title);
+        EXPECT_TRUE(SettingsDebugWindow::Press(c.title));
+        const std::string stored = std::string(c.key) == "MONEY" ? game.StoredString(c.key)
+                                                                 : std::to_string(game.StoredInt(c.key));
+        EXPECT_EQ(stored, c.stored);
+    }
+    EXPECT_EQ(SettingsDebugWindow::GetDirectCustomDebugs().size(), 3u);
 }
 
 TEST(SystemFlow, WinAndLoseOnlyFromPlaying) {

@@ -25,7 +25,7 @@ void GameHarness::Boot() {
     engine::Device::Get() = engine::Device::Info{};
     engine::Device::Get().systemLanguage = _options.language;
     services::Analytics::ResetForTests();
-    SettingsDebugWindow::ClearForTests();
+    SettingsDebugWindow::Clear();
     auto clock = std::make_unique<engine::ManualClock>();
     _clock = clock.get();
     _engine = std::make_unique<engine::Engine>(std::move(clock), _options.seed);
