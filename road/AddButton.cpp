@@ -10,7 +10,7 @@
 #include "framework/AssetsManager.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 #include "framework/Utilities.hpp"
 #include "road/ButtonUi.hpp"
 #include "road/DriverManager.hpp"
@@ -24,7 +24,7 @@ constexpr const char* FREE_HEART_COUNT = "FREE_HEART_COUNT";
 constexpr const char* DRIVER_LEVEL = "DRIVER_LEVEL";
 
 int32_t DriverCount() {
-    const System* s = BrisqBehaviour::system();
+    const ASystem* s = BrisqBehaviour::system();
     const Map* map = s != nullptr ? s->map.Get() : nullptr;
     return map != nullptr && map->driverManager ? map->driverManager->GetDriverCount() : 0;
 }
@@ -37,7 +37,7 @@ void AddButton::Init() {
             button->onClick.Clear();
             button->onClick.Add(engine::Bind<&AddButton::Click>(this));
         }
-        if (System* s = system(); s != nullptr && s->eventManager) {
+        if (ASystem* s = system(); s != nullptr && s->eventManager) {
             EventManager& events = *s->eventManager;
             events.SubscribeToEvent("onMoneyChange", engine::Bind<&AddButton::RefreshValues>(this));
             events.SubscribeToEvent("onDriverChange", engine::Bind<&AddButton::RefreshDriverCount>(this));

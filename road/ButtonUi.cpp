@@ -13,7 +13,7 @@
 #include "framework/DataManager.hpp"
 #include "framework/DeactivateLayoutAfterSetup.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 #include "framework/TranslationUtility.hpp"
 #include "framework/Utilities.hpp"
 #include "sdk/AdsManager.hpp"
@@ -82,7 +82,7 @@ void GrantRose(RosesManager* roses, engine::Transform* iconParent, engine::Trans
         const engine::Vec2 end = rect != nullptr ? rect->GetCanvasRect().Center() : engine::Vec2{world.x, world.y};
         utilities->IconsEffect(1, "RoseIcon", iconParent, initialSpot, end, 0.0f);
     }
-    if (System* s = BrisqBehaviour::system(); s != nullptr && s->eventManager) {
+    if (ASystem* s = BrisqBehaviour::system(); s != nullptr && s->eventManager) {
         s->eventManager->TriggerEvent("onEarnRose");
     }
 }
@@ -105,9 +105,7 @@ void RefreshEmotes(engine::GameObject* gEmotes, engine::Image* emoteX, engine::I
     }
 }
 
-void RunLayoutPass(bool launch) {
-    const System* s = BrisqBehaviour::system();
-    DeactivateLayoutAfterSetup* pass = s != nullptr ? s->deactivateLayoutAfterSetup.Get() : nullptr;
+void RunLayoutPass(DeactivateLayoutAfterSetup* pass, bool launch) {
     if (pass == nullptr) {
         return;
     }

@@ -13,6 +13,7 @@ class Image;
 class Text;
 class Transform;
 }  // namespace engine
+class DeactivateLayoutAfterSetup;
 class RosesManager;
 
 // What the paid buttons of the game screen share: texts that change only when their content does, the rose
@@ -37,8 +38,8 @@ void GrantRose(RosesManager* roses, engine::Transform* iconParent, engine::Trans
 // The girl-level emotes of the lock and expand buttons: the free girl level the next map brings.
 void RefreshEmotes(engine::GameObject* gEmotes, engine::Image* emoteX, engine::Image* emoteY, bool isLastMap,
                    int32_t rebirthLevel);
-// The layout pass of the game screen, when the scene has one: `launch` runs it whole, else only its end.
-void RunLayoutPass(bool launch);
+// The layout pass of the game screen, when the scene gave one: `launch` runs it whole, else only its end.
+void RunLayoutPass(DeactivateLayoutAfterSetup* pass, bool launch);
 float Playtime();
 // The analytics event with the "MapIndex" and "Playtime" every custom event carries.
 void SendEvent(std::string_view name, std::map<std::string, std::string> parameters);

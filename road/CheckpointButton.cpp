@@ -9,7 +9,7 @@
 #include "engine/ui/Text.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 #include "road/ButtonUi.hpp"
 #include "road/RosesManager.hpp"
 
@@ -21,7 +21,7 @@ constexpr const char* ROSES = "ROSES";
 }  // namespace
 
 void CheckpointButton::Start() {
-    if (System* s = system(); s != nullptr && s->eventManager) {
+    if (ASystem* s = system(); s != nullptr && s->eventManager) {
         EventManager& events = *s->eventManager;
         events.SubscribeToEvent("onEarnRose", engine::Bind<&CheckpointButton::RefreshAfterRose>(this));
         events.SubscribeToEvent("onMapChange", engine::Bind<&CheckpointButton::Refresh>(this));

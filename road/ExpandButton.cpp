@@ -10,7 +10,7 @@
 #include "framework/AMenu.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 #include "road/ButtonUi.hpp"
 #include "road/RosesManager.hpp"
 #include "sdk/VXManager.hpp"
@@ -22,7 +22,7 @@ constexpr char FIRST_EXPAND_LISTENER = 0;  // identity of the expand tutorial's 
 }  // namespace
 
 void ExpandButton::Start() {
-    if (System* s = system(); s != nullptr && s->eventManager) {
+    if (ASystem* s = system(); s != nullptr && s->eventManager) {
         EventManager& events = *s->eventManager;
         events.SubscribeToEvent("onCheckpointChange", engine::Bind<&ExpandButton::RefreshRosesLater>(this));
         events.SubscribeToEvent("onLanguageChange", engine::Bind<&ExpandButton::SetTranslations>(this));
@@ -110,7 +110,7 @@ void ExpandButton::FullRefresh() {
     RefreshText();
     RefreshEmotes();
     SetValues();
-    buttons::RunLayoutPass(false);
+    buttons::RunLayoutPass(deactivateLayoutAfterSetup.Get(), false);
 }
 
 void ExpandButton::SetTranslations() { RefreshText(); }

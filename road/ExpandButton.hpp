@@ -14,6 +14,7 @@ class Image;
 class Text;
 }  // namespace engine
 class AMenu;
+class DeactivateLayoutAfterSetup;
 class RosesManager;
 
 // The expand button: once the map's spots stand, spends the map's roses to open the next map, or on the last
@@ -46,6 +47,7 @@ public:
     engine::Ref<engine::Image> emoteY;
     engine::Ref<RosesManager> rosesManager;
     engine::Ref<AMenu> menuRebirth;
+    engine::Ref<DeactivateLayoutAfterSetup> deactivateLayoutAfterSetup;  // the screen's layout pass
 
 protected:
     void Start() override;

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 #include "road/ButtonUi.hpp"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr const char* REBIRTH = "REBIRTH";
 
 void LockButton::Init() {
     // once is enough: every map build used to add one more handler doing the same refresh
-    System* s = system();
+    ASystem* s = system();
     if (_subscribed || s == nullptr || !s->eventManager) {
         return;
     }
@@ -25,7 +25,7 @@ void LockButton::Init() {
 }
 
 void LockButton::Start() {
-    if (System* s = system(); s != nullptr && s->eventManager) {
+    if (ASystem* s = system(); s != nullptr && s->eventManager) {
         s->eventManager->SubscribeToEvent("onLevelUpGirl", engine::Bind<&LockButton::Refresh>(this));
         s->eventManager->SubscribeToEvent("onLanguageChange", engine::Bind<&LockButton::SetTranslations>(this));
     }
@@ -54,6 +54,6 @@ void LockButton::Refresh() {
     buttons::SetActive(expandButton.Get(), count >= step);
     buttons::SetActive(&GetGameObject(), count < step);
     if (count >= step) {
-        buttons::RunLayoutPass(true);
+        buttons::RunLayoutPass(deactivateLayoutAfterSetup.Get(), true);
     }
 }

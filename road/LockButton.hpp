@@ -11,6 +11,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class DeactivateLayoutAfterSetup;
 
 // The map's flirt requirement: the spots on the road against those the map asks for before the expand
 // button, which stands in its place, can open the next map.
@@ -30,6 +31,7 @@ public:
     engine::Ref<engine::GameObject> gEmotes;
     engine::Ref<engine::Image> emoteX;
     engine::Ref<engine::Image> emoteY;
+    engine::Ref<DeactivateLayoutAfterSetup> deactivateLayoutAfterSetup;  // the screen's layout pass
 
 protected:
     void OnEnable() override;

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 #include "framework/Utilities.hpp"
 #include "road/ButtonUi.hpp"
 #include "road/DriverManager.hpp"
@@ -28,7 +28,7 @@ void MergeButton::Init() {
         if (button) {
             button->onClick.Add(engine::Bind<&MergeButton::Click>(this));
         }
-        if (System* s = system(); s != nullptr && s->eventManager) {
+        if (ASystem* s = system(); s != nullptr && s->eventManager) {
             EventManager& events = *s->eventManager;
             events.SubscribeToEvent("onMoneyChange", engine::Bind<&MergeButton::FullRefresh>(this));
             events.SubscribeToEvent("onLanguageChange", engine::Bind<&MergeButton::SetTranslations>(this));
@@ -117,7 +117,7 @@ void MergeButton::RefreshPriceAndLock() {
 
 void MergeButton::FullRefresh() {
     RefreshPriceAndLock();
-    const System* s = system();
+    const ASystem* s = system();
     Map* map = s != nullptr ? s->map.Get() : nullptr;
     if (map != nullptr && map->driverManager) {
         map->driverManager->DisplayTutoMerge(GetGameObject().IsActiveSelf());

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
-#include "framework/System.hpp"
+#include "framework/ASystem.hpp"
 #include "road/ButtonUi.hpp"
 #include "road/CameraBehaviour.hpp"
 #include "road/Checkpoint.hpp"
@@ -59,7 +59,7 @@ void MenuRebirth::Reborn() {
     data.SetInt(DataManager::MAP, 0);
     data.ForceSave();
 
-    System* s = system();
+    ASystem* s = system();
     if (CameraBehaviour* camera = cam()) {
         camera->Pause();
     }
@@ -74,7 +74,7 @@ void MenuRebirth::Reborn() {
     if (events != nullptr) {
         events->TriggerEvent("onLevelUpGirl");
     }
-    MenuGame* game = s != nullptr ? s->menuGame.Get() : nullptr;
+    MenuGame* game = menuGame.Get();
     if (game != nullptr && game->moneyManager) {
         game->moneyManager->EarnMoney(BigInteger(0));
     }

@@ -9,6 +9,7 @@ namespace engine {
 class Button;
 class Text;
 }  // namespace engine
+class MenuGame;
 
 // The rebirth menu of the last map: shows the bonus of the next rebirth and, on confirmation, restarts the run
 // on map 0 with it.
@@ -23,6 +24,7 @@ public:
     engine::Ref<engine::Button> bClose;
     engine::Ref<engine::Button> bRebirth;
     engine::Ref<engine::Text> tRebirth;
+    engine::Ref<MenuGame> menuGame;  // the screen it returns to its map-0 layout
 
 protected:
     void OnCreate() override;
