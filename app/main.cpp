@@ -1,5 +1,4 @@
 // heartlaps: the game in a window, or headless for a fixed number of simulated frames.
-#include <SDL.h>
 #include <fmt/format.h>
 
 #include <charconv>
@@ -13,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "engine/Clock.hpp"
 #include "engine/Device.hpp"
@@ -95,11 +95,11 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& option
 std::string ChooseDataFolder(const std::string& requested) {
     std::string folder = requested;
     if (folder.empty()) {
-        if (char* pref = SDL_GetPrefPath("brisqwell", "heartlaps")) {
-            folder = pref;
-            SDL_free(pref);
+        if (std::optional<std::string> user = engine::Platform::UserDataFolder("brisqwell", "heartlaps")) {
+            folder = std::move(*user);
         } else {
-            engine::Log::Warning("heartlaps: no user data folder ({}), using the working folder", SDL_GetError());
+            engine::Log::Warning("heartlaps: no user data folder ({}), using the working folder",
+                                 engine::Platform::LastError());
             folder = ".";
         }
     }
@@ -142,9 +142,7 @@ void RunWindowed(engine::Engine& engine, const Options& options) {
         }
         // without vsync (or while minimised) the loop would spin: keep to about 60 frames a second
         const double spent = engine.GetClock().NowSeconds() - frameStart;
-        if (spent < FIXED_STEP_SECONDS) {
-            SDL_Delay(static_cast<Uint32>((FIXED_STEP_SECONDS - spent) * 1000.0));
-        }
+        engine::Platform::Sleep(FIXED_STEP_SECONDS - spent);
     }
 }
 

@@ -107,6 +107,25 @@ Platform* Platform::TryCurrent() {
     return g_current;
 }
 
+std::optional<std::string> Platform::UserDataFolder(const std::string& organisation,
+                                                    const std::string& application) {
+    char* path = SDL_GetPrefPath(organisation.c_str(), application.c_str());
+    if (path == nullptr) {
+        return std::nullopt;
+    }
+    std::string folder = path;
+    SDL_free(path);
+    return folder;
+}
+
+std::string Platform::LastError() { return SDL_GetError(); }
+
+void Platform::Sleep(double seconds) {
+    if (seconds > 0.0) {
+        SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+    }
+}
+
 int Platform::AddWorldDrawer(WorldDrawer drawer, int order) {
     const int id = _nextDrawerId++;
     _drawers.push_back({id, order, std::move(drawer)});

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ public:
     Platform& operator=(const Platform&) = delete;
 
     static Platform* TryCurrent();
+    // The host's data folder for this application (made by the host when missing); none when the host has
+    // none, and LastError() says why.
+    [[nodiscard]] static std::optional<std::string> UserDataFolder(const std::string& organisation,
+                                                                   const std::string& application);
+    static std::string LastError();  // the window layer's last error text
+    // Gives the processor back for `seconds`: a windowed loop without vsync keeps to its frame rate.
+    static void Sleep(double seconds);
 
     bool IsHeadless() const { return _options.headless; }
     render::Renderer& GetRenderer() { return *_renderer; }
