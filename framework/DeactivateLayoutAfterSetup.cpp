@@ -50,7 +50,11 @@ engine::Routine DeactivateLayoutAfterSetup::RefreshOnceActive(engine::Ref<Deacti
     if (!self) {
         co_return;
     }
+    if (self->mergeButton) {
+        self->mergeButton->SetActive(true);
+    }
     self->ForceLayoutRefresh();
+    self->onLayoutDone.Invoke();
 }
 
 void DeactivateLayoutAfterSetup::RefreshLimits() {

@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "engine/Action.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
 #include "framework/BrisqBehaviour.hpp"
 
 namespace engine {
+class GameObject;
 class HorizontalLayoutGroup;
 class VerticalLayoutGroup;
 }  // namespace engine
@@ -19,7 +21,8 @@ class ResponsiveButtonLimit;
 class DeactivateLayoutAfterSetup : public BrisqBehaviour {
 public:
     void Launch();
-    // The rest of the pass, on the first frame this object is active; it runs on System, which stays active.
+    // The rest of the pass, on the first frame this object is active (it runs on System, which stays active):
+    // the merge button shown, the layout rebuilt once, then the merge check.
     void Deactivate();
     void ForceLayoutRefresh();
     void ToggleAll(bool mode);
@@ -28,6 +31,8 @@ public:
     std::vector<engine::Ref<engine::HorizontalLayoutGroup>> horizontalLayouts;
     engine::Ref<engine::RectTransform> rectParent;
     std::vector<engine::Ref<ResponsiveButtonLimit>> buttonLimits;
+    engine::Ref<engine::GameObject> mergeButton;  // shown for the rebuild; the merge check then decides
+    engine::Action<> onLayoutDone;  // the merge check of the current map's hearts, wired by the scene
 
 private:
     static engine::Routine RefreshOnceActive(engine::Ref<DeactivateLayoutAfterSetup> self);

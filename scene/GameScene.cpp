@@ -16,8 +16,11 @@
 #include "framework/TranslationUtility.hpp"
 #include "framework/Utilities.hpp"
 #include "road/CameraBehaviour.hpp"
+#include "road/DriverManager.hpp"
+#include "road/Map.hpp"
 #include "road/Player.hpp"
 #include "scene/Fonts.hpp"
+#include "scene/GameScreenBuilder.hpp"
 #include "scene/LanguageMenuBuilder.hpp"
 #include "scene/MapTemplates.hpp"
 #include "scene/RoadScreenBuilder.hpp"
@@ -25,12 +28,16 @@
 #include "scene/RoadSprites.hpp"
 #include "scene/RoadTemplates.hpp"
 #include "scene/ScreenBuilder.hpp"
+#include "scene/ScreenSprites.hpp"
+#include "scene/StateMenusBuilder.hpp"
 #include "scene/UiBuild.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "road/HeartPopup.hpp"
 #include "road/MoneyManager.hpp"
 #include "screens/MenuGame.hpp"
 #include "screens/MenuHome.hpp"
+#include "screens/MenuLose.hpp"
+#include "screens/MenuWin.hpp"
 #include "screens/PopupManager.hpp"
 #include "scene/VXKit.hpp"
 #include "sdk/VXManager.hpp"
@@ -43,6 +50,16 @@ namespace scene {
 namespace {
 
 int32_t g_numberMaps = ResourcesManager::DEFAULT_NUMBER_MAPS;
+
+// The layout pass ends with the merge check of whichever map is built when it runs.
+void WireLayoutPass(DeactivateLayoutAfterSetup& layoutPass, System& system) {
+    layoutPass.onLayoutDone.Add(engine::MakeHandler([owner = engine::Ref<System>(&system)] {
+        DriverManager* drivers = owner && owner->map ? owner->map->driverManager.Get() : nullptr;
+        if (drivers != nullptr) {
+            drivers->CheckButtons();
+        }
+    }));
+}
 
 }  // namespace
 
@@ -75,6 +92,7 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     AssetsManager* assets = root->CreateChild("AssetsManager")->AddComponent<AssetsManager>();
     AddCommonSprites(*assets);
     AddRoadSprites(*assets);
+    AddScreenSprites(*assets);
     ResourcesManager* resources = root->CreateChild("ResourcesManager")->AddComponent<ResourcesManager>();
     resources->numberMaps = g_numberMaps;
     PopupManager* popups = root->CreateChild("PopupManager")->AddComponent<PopupManager>();
@@ -92,17 +110,22 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     utilities->translation->fonts = BuildFontBlocs();
     engine::GameObject* canvas = ui::AddStretched(*root, "Canvas");
     canvas->AddComponent<engine::Canvas>();
-    MenuHome* home = ui::AddStretched(*canvas, "MenuHome")->AddComponent<MenuHome>();
+    MenuHome* home = BuildHomeMenu(*canvas);
     engine::GameObject* screen = ui::AddStretched(*canvas, "MenuGame");
     MenuGame* game = screen->AddComponent<MenuGame>();
-    BuildGameScreen(*screen, *game);
+    DeactivateLayoutAfterSetup& layoutPass = *system->deactivateLayoutAfterSetup;
+    BuildGameScreen(*screen, *game, layoutPass);
+    WireLayoutPass(layoutPass, *system);
     system->menuLanguage = BuildLanguageMenu(*canvas, *screen);
     game->heartPopup = BuildHeartPopup(*canvas, *game->moneyManager);
     game->heartPopupStatic = BuildHeartPopup(*canvas, *game->moneyManager);
+    BuildScreenPanels(*canvas, *game);
+    auto [win, lose] = BuildEndMenus(*canvas);
     BuildUnlockPanel(*canvas, *popups);
+    BuildPopupLayer(*canvas, *popups);
     system->menuHome = home;
     system->menuGame = game;
-    system->menus = {home, game, nullptr, nullptr};
+    system->menus = {home, game, win, lose};
     return root;
 }
 

@@ -6,14 +6,13 @@
 #include "engine/Templates.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/AssetsManager.hpp"
-#include "screens/PopupUnlocked.hpp"
-#include "road/MoneyManager.hpp"
-#include "scene/RoadScreenBuilder.hpp"
 #include "scene/UiBuild.hpp"
-#include "screens/MenuGame.hpp"
+#include "screens/PopupBloc.hpp"
 #include "screens/PopupManager.hpp"
+#include "screens/PopupUnlocked.hpp"
 
 namespace scene {
 namespace {
@@ -21,7 +20,8 @@ namespace {
 constexpr engine::Color PINK = engine::Color::FromRgb(0xE84C7D);
 constexpr engine::Color CREAM = engine::Color::FromRgb(0xFFF4E8);
 
-// An open book: two pink pages with a darker spine and a small heart on the right page.
+}  // namespace
+
 engine::Sprite BookSprite() {
     return engine::Sprite::Generate("BookIcon", 128, 128, [](int x, int y) {
         const float u = (static_cast<float>(x) - 64.0f) / 64.0f;
@@ -43,8 +43,6 @@ engine::Sprite BookSprite() {
     });
 }
 
-}  // namespace
-
 void AddCommonSprites(AssetsManager& assets) { assets.sprites.push_back({"BookIcon", BookSprite()}); }
 
 void RegisterInterfaceTemplates() {
@@ -55,20 +53,18 @@ void RegisterInterfaceTemplates() {
         image->raycastTarget = false;
         return icon;
     });
-}
-
-void BuildGameScreen(engine::GameObject& screen, MenuGame& menu) {
-    menu.moneyManager = BuildMoneyPanel(screen);
-
-    engine::GameObject* icons = ui::AddStretched(screen, "IconParent");
-    menu.iconParent = &icons->GetTransform();
-    engine::GameObject* start = ui::AddRect(screen, "InitialSpot", {0.5f, 0.5f}, {10, 10});
-    menu.initialSpot = &start->GetTransform();
-    engine::GameObject* book = ui::AddRect(screen, "BookButton", {0.0f, 0.0f}, {200, 200}, {150, 420});
-    ui::AddImage(*book, engine::Color::White(), BookSprite());
-    menu.bBook = book->AddComponent<engine::Button>();
-    book->SetActive(false);
-    icons->SetAsLastSibling();  // flights pass over the buttons
+    engine::Templates::Register("UI/PopupBloc", [] {
+        auto bubble = engine::GameObject::Create("PopupBloc", true);
+        bubble->GetRectTransform()->SetAnchored({0.5f, 0.5f}, {960, 130});
+        ui::AddImage(*bubble, engine::Color{1.0f, 1.0f, 1.0f, 0.94f}, ui::RoundedPanel())->raycastTarget = false;
+        auto* bloc = bubble->AddComponent<PopupBloc>();
+        bloc->text = ui::AddText(*ui::AddStretched(*bubble, "Text", 16.0f), "", 60.0f, PopupManager::DEFAULT_TEXT_COLOR);
+        engine::GameObject* icon = ui::AddRect(*bubble, "Icon", {0.0f, 0.5f}, {100, 100}, {80, 0});
+        bloc->image = ui::AddImage(*icon, engine::Color::White());
+        bloc->image->raycastTarget = false;
+        icon->SetActive(false);
+        return bubble;
+    });
 }
 
 void BuildUnlockPanel(engine::GameObject& canvas, PopupManager& popups) {
@@ -86,6 +82,22 @@ void BuildUnlockPanel(engine::GameObject& canvas, PopupManager& popups) {
     panel->bClose = ui::AddButton(*box, "Close", {0.5f, 0.0f}, {420, 140}, {0, 130}, PINK, "OK", 60.0f);
     popups.popupUnlocked = panel;
     root->SetActive(false);
+}
+
+void BuildPopupLayer(engine::GameObject& canvas, PopupManager& popups) {
+    engine::GameObject* messages = ui::AddRect(canvas, "Messages", {0.5f, 1.0f}, {1000, 900}, {0, -850});
+    auto* stack = messages->AddComponent<engine::VerticalLayoutGroup>();
+    stack->spacing = 20.0f;
+    stack->childAlignment = engine::TextAnchor::UpperCenter;
+    popups.messageParent = &messages->GetTransform();
+
+    engine::GameObject* alert = ui::AddStretched(canvas, "Alert");
+    popups.alertBack = ui::AddImage(*alert, engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    engine::GameObject* text = ui::AddRect(*alert, "Message", {0.5f, 0.5f}, {1050, 1200});
+    popups.alertMessage = ui::AddText(*text, "", 76.0f, engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    popups.bClose = ui::AddButton(*alert, "Close", {1.0f, 1.0f}, {130, 130}, {-90, -260}, PINK, "X", 64.0f);
+    popups.alertBloc = alert;
+    alert->SetActive(false);
 }
 
 }  // namespace scene

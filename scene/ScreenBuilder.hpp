@@ -1,20 +1,22 @@
 #pragma once
 
 #include "engine/GameObject.hpp"
+#include "engine/render/Sprite.hpp"
 
 class AssetsManager;
-class MenuGame;
 class PopupManager;
 
 namespace scene {
 
+// An open book: two pink pages with a darker spine and a small heart on the right page.
+engine::Sprite BookSprite();
 // The pictures every screen shares ("BookIcon"), drawn by us.
 void AddCommonSprites(AssetsManager& assets);
-// The templates of the interface pools ("UI/BookIcon").
+// The templates of the interface pools ("UI/BookIcon", "UI/PopupBloc").
 void RegisterInterfaceTemplates();
-// The game screen's anchors of icon flights and its book button (shown by the game screen once unlocked).
-void BuildGameScreen(engine::GameObject& screen, MenuGame& menu);
 // The unlock panel over everything, hidden, handed to the popup service.
 void BuildUnlockPanel(engine::GameObject& canvas, PopupManager& popups);
+// The message bubbles' stack and the full-screen alert, over everything, handed to the popup service.
+void BuildPopupLayer(engine::GameObject& canvas, PopupManager& popups);
 
 }  // namespace scene

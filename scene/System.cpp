@@ -1,10 +1,12 @@
 #include "scene/System.hpp"
 
+#include "dating/FlirtBook.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/Templates.hpp"
+#include "engine/ui/Button.hpp"
 #include "framework/AMenu.hpp"
 #include "framework/AnimationSetup.hpp"
 #include "framework/DataManager.hpp"

@@ -1,9 +1,202 @@
 #include "screens/MenuGame.hpp"
 
+#include <string>
+
+#include "dating/FlirtBook.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Time.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "framework/DataManager.hpp"
+#include "framework/EventManager.hpp"
+#include "framework/ASystem.hpp"
+#include "framework/TranslationUtility.hpp"
+#include "framework/Utilities.hpp"
+#include "road/BuildingType.hpp"
+#include "road/MenuBuildings.hpp"
 #include "road/MoneyManager.hpp"
+#include "road/Tutorial.hpp"
+
+namespace {
+
+constexpr const char* FIRST_FLIRT = "FIRST_FLIRT";
+constexpr float BOOK_REVEAL_DELAY = 5.5f;      // seconds after the map change to map 1
+constexpr float BUILDING_REVEAL_DELAY = 4.0f;  // seconds after the map change to map 2
+constexpr int TUTORIAL_DELAY_FRAMES = 10;
+
+EventManager* Events() {
+    ASystem* s = BrisqBehaviour::system();
+    return s != nullptr ? s->eventManager.Get() : nullptr;
+}
+
+// Subscribes without ever holding the handler twice: the screen subscribes again at every rebirth.
+void SubscribeOnce(EventManager& events, std::string_view eventName, const engine::Handler<>& handler) {
+    events.UnsubscribeFromEvent(eventName, handler);
+    events.SubscribeToEvent(eventName, handler);
+}
+
+void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button) {
+        button->GetGameObject().SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void MenuGame::Start() {
+    if (bBook && flirtBook) {
+        bBook->onClick.Add(engine::Bind<&FlirtBook::Open>(flirtBook.Get()));
+    }
+    if (bBuilding && building) {
+        bBuilding->onClick.Add(engine::Bind<&MenuBuildings::Open>(building.Get()));
+    }
+    if (bCollect && building) {
+        bCollect->onClick.Add(engine::Bind<&MenuBuildings::Collect>(building.Get()));
+    }
+    SetupEvents();
+    Refresh();
+    if (flirtBook) {
+        flirtBook->Init();
+    }
+    if (building) {
+        building->Init();
+    }
+    InvokeCallback(static_cast<float>(TUTORIAL_DELAY_FRAMES) * engine::Time::deltaTime(),
+                   [self = engine::Ref<MenuGame>(this)] {
+                       if (self && self->tutorial) {
+                           self->tutorial->RefreshTutorial();
+                       }
+                   });
+}
 
 void MenuGame::Init() {
     if (moneyManager) {
         moneyManager->Reset();  // the price table and one income handler per heart level for the new map
     }
+    if (flirtBook) {
+        flirtBook->Reset();
+    }
+    SetRebirthLabel();
+}
+
+void MenuGame::SetupEvents() {
+    EventManager* events = Events();
+    if (events == nullptr) {
+        return;
+    }
+    if (dataManager()->GetMapIndex() == 0) {
+        SubscribeOnce(*events, "onMapChange", engine::Bind<&MenuGame::CheckButtons>(this));
+    }
+    SubscribeOnce(*events, "onMapChange", engine::Bind<&MenuGame::CheckButtonBuildings>(this));
+    SubscribeOnce(*events, "onBagReady", engine::Bind<&MenuGame::CheckCollectButton>(this));
+    SubscribeOnce(*events, "onCollectBag", engine::Bind<&MenuGame::CheckCollectButton>(this));
+    RefreshButtonBuilding(0.0f);
+}
+
+void MenuGame::Refresh() {
+    RefreshButtonBook(0.0f);
+    CheckButtonRV();
+}
+
+void MenuGame::CheckButtons() {
+    RefreshButtonBook(BOOK_REVEAL_DELAY);
+    CheckButtonRV();
+}
+
+void MenuGame::CheckButtonBuildings() { RefreshButtonBuilding(BUILDING_REVEAL_DELAY); }
+
+void MenuGame::RefreshButtonBook(float delay) {
+    if (dataManager()->GetMapIndex() <= 0) {
+        SetShown(bBook, false);
+        return;
+    }
+    if (delay <= 0.0f) {
+        ShowButtonBook();
+        return;
+    }
+    InvokeCallback(delay, [self = engine::Ref<MenuGame>(this)] {
+        if (self) {
+            self->ShowButtonBook();
+        }
+    });
+}
+
+void MenuGame::ShowButtonBook() {
+    SetShown(bBook, true);
+    if (flirtBook) {
+        flirtBook->CheckPastille();
+    }
+    if (EventManager* events = Events()) {
+        events->UnsubscribeFromEvent("onMapChange", engine::Bind<&MenuGame::CheckButtons>(this));
+    }
+    if (dataManager()->GetInt(FIRST_FLIRT, 0) == 1 || !bBook) {
+        return;
+    }
+    if (!_bookHintPending) {
+        bBook->onClick.Add(engine::Bind<&MenuGame::OnFirstBookTap>(this));
+        _bookHintPending = true;
+    }
+    if (tutorial) {
+        tutorial->LaunchTutorial(FLIRTBOOK_BUTTON_DESTINATION_INDEX);
+    }
+}
+
+void MenuGame::OnFirstBookTap() {
+    dataManager()->SetInt(FIRST_FLIRT, 1);
+    if (bBook) {
+        bBook->onClick.Remove(engine::Bind<&MenuGame::OnFirstBookTap>(this));
+    }
+    _bookHintPending = false;
+    if (tutorial) {
+        tutorial->StopTutorial();
+    }
+}
+
+void MenuGame::CheckButtonRV() {
+    if (rvButtons) {
+        rvButtons->SetActive(dataManager()->GetMapIndex() > 0);
+    }
+}
+
+void MenuGame::RefreshButtonBuilding(float delay) {
+    if (dataManager()->GetMapIndex() < 2) {
+        SetShown(bBuilding, false);
+        return;
+    }
+    if (delay <= 0.0f) {
+        CheckCollectButton();
+    } else {
+        InvokeCallback(delay, [self = engine::Ref<MenuGame>(this)] {
+            if (self) {
+                self->CheckCollectButton();
+            }
+        });
+    }
+    if (EventManager* events = Events()) {
+        events->UnsubscribeFromEvent("onMapChange", engine::Bind<&MenuGame::CheckButtonBuildings>(this));
+    }
+}
+
+void MenuGame::CheckCollectButton() {
+    bool waiting = false;
+    for (const std::string_view type : BUILDING_TYPE_NAMES) {
+        if (dataManager()->GetInt("RESOURCE_" + std::string(type) + "_TO_COLLECT", 0) > 0) {
+            waiting = true;
+            break;
+        }
+    }
+    SetShown(bCollect, waiting);
+    SetShown(bBuilding, !waiting);
+}
+
+void MenuGame::SetRebirthLabel() {
+    if (!tRebirth) {
+        return;
+    }
+    const int32_t rebirths = dataManager()->GetInt("REBIRTH", 0);
+    if (const TranslationUtility* translation = utilities() != nullptr ? utilities()->translation.Get() : nullptr) {
+        translation->SetFont(*tRebirth, FontType::NORMAL);
+        tRebirth->text = translation->GetTranslation("REBIRTH") + " " + std::to_string(rebirths);
+    }
+    tRebirth->GetGameObject().SetActive(rebirths > 0);
 }

@@ -1,10 +1,24 @@
 #pragma once
 
+#include "engine/Ref.hpp"
 #include "framework/AMenu.hpp"
 
-// The home menu: it passes straight on to the game screen.
+namespace engine {
+class Button;
+}
+
+// The home menu: it passes straight on to the game screen, so its buttons are never seen.
 class MenuHome : public AMenu {
 public:
     void Init();
     void Display() override;
+
+    engine::Ref<engine::Button> bPlay;
+    engine::Ref<engine::Button> bSettings;
+    engine::Ref<engine::Button> bRate;
+    engine::Ref<AMenu> rateMenu;      // the rating menu
+    engine::Ref<AMenu> menuSettings;  // the settings menu
+
+private:
+    void Play();
 };

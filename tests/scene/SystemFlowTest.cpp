@@ -8,6 +8,7 @@
 #include "screens/PopupUnlocked.hpp"
 #include "scene/System.hpp"
 #include "road/Map.hpp"
+#include "dating/FlirtBook.hpp"
 #include "screens/MenuGame.hpp"
 #include "screens/PopupManager.hpp"
 #include "scene/GameScene.hpp"
@@ -108,8 +109,6 @@ public:
     void Display() override { ++shown; }
 };
 
-class BookProbe : public BrisqBehaviour {};
-
 TEST(SystemFlow, ReviewOpensFifteenSecondsAfterTheThirdMapOrOnceTheBookCloses) {
     GameHarness::Options options;
     options.seedStore = [](engine::PreferenceStore& store) { store.SetInt("MAP", 2); };
@@ -117,10 +116,8 @@ TEST(SystemFlow, ReviewOpensFifteenSecondsAfterTheThirdMapOrOnceTheBookCloses) {
     MenuGame& screen = *game.GetSystem().menuGame;
     engine::GameObject* holder = screen.GetGameObject().CreateChild("Probes", true);
     ReviewProbe* review = holder->AddComponent<ReviewProbe>();
-    engine::GameObject* book = holder->CreateChild("Book", true);
+    engine::GameObject* book = &screen.flirtBook->GetGameObject();
     screen.menuReview = review;
-    screen.flirtBook = book->AddComponent<BookProbe>();
-    book->SetActive(false);
     game.StepFrames(1);
     game.StepSeconds(14.9);
     EXPECT_EQ(review->shown, 0);

@@ -1,0 +1,157 @@
+#include "scene/GameScreenBuilder.hpp"
+
+#include "dating/FlirtBook.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/Text.hpp"
+#include "framework/DeactivateLayoutAfterSetup.hpp"
+#include "road/MenuBuildings.hpp"
+#include "road/MoneyManager.hpp"
+#include "road/Tutorial.hpp"
+#include "scene/RoadScreenBuilder.hpp"
+#include "scene/ScreenBuilder.hpp"
+#include "scene/ScreenSprites.hpp"
+#include "scene/UiBuild.hpp"
+#include "screens/MenuGame.hpp"
+
+namespace scene {
+namespace {
+
+constexpr engine::Color PINK = engine::Color::FromRgb(0xE84C7D);
+constexpr engine::Color PILL = engine::Color{0.18f, 0.05f, 0.16f, 0.55f};
+constexpr float BOTTOM_BAR_HEIGHT = 440.0f;
+constexpr float SIDE_BUTTON_SIZE = 200.0f;
+// Where the tutorial hand points for the road (the player holds it) and for the two book buttons that
+// come with the book: the middle of the road and the book panel's lower half.
+constexpr engine::Vec2 ROAD_HINT_POSITION{0.0f, 0.0f};
+constexpr engine::Vec2 BOOK_HINT_POSITION{0.0f, -700.0f};
+constexpr size_t TUTORIAL_DESTINATIONS = 8;
+
+// A round button showing one picture.
+engine::Button* AddIconButton(engine::GameObject& parent, const char* name, const engine::Sprite& icon) {
+    engine::GameObject* object = ui::AddRect(parent, name, {0.5f, 0.5f}, {SIDE_BUTTON_SIZE, SIDE_BUTTON_SIZE});
+    engine::Image* back = ui::AddImage(*object, engine::Color::White(), engine::Sprite::Circle(128));
+    auto* button = object->AddComponent<engine::Button>();
+    button->targetGraphic = back;
+    engine::GameObject* picture = ui::AddStretched(*object, "Icon", 28.0f);
+    ui::AddImage(*picture, engine::Color::White(), icon)->raycastTarget = false;
+    return button;
+}
+
+engine::Text* BuildRosesCounter(engine::GameObject& screen, MenuGame& menu) {
+    engine::GameObject* pill = ui::AddRect(screen, "Roses", {0.0f, 1.0f}, {330, 110}, {215, -90});
+    ui::AddImage(*pill, PILL, ui::RoundedPanel())->raycastTarget = false;
+    engine::GameObject* icon = ui::AddRect(*pill, "Icon", {0.0f, 0.5f}, {120, 120}, {50, 0});
+    ui::AddImage(*icon, engine::Color::White(), RoseSprite())->raycastTarget = false;
+    menu.iconRosesSpot = &icon->GetTransform();
+    engine::GameObject* count = ui::AddRect(*pill, "Count", {0.5f, 0.5f}, {200, 100}, {45, 0});
+    engine::Text* text = ui::AddText(*count, "0", 70.0f, engine::Color::White());
+    text->effect = engine::TextEffect::Outline;
+
+    engine::GameObject* rebirth = ui::AddRect(screen, "Rebirth", {0.0f, 1.0f}, {330, 70}, {215, -185});
+    menu.tRebirth = ui::AddText(*rebirth, "", 50.0f, engine::Color::FromRgb(0xFFD24A));
+    menu.tRebirth->effect = engine::TextEffect::Outline;
+    rebirth->SetActive(false);
+    return text;
+}
+
+// The book, buildings and collect buttons in a column on the right, above the bottom bar.
+void BuildSideColumn(engine::GameObject& screen, MenuGame& menu, DeactivateLayoutAfterSetup& layoutPass) {
+    engine::GameObject* column = ui::AddRect(screen, "SideButtons", {1.0f, 0.0f}, {SIDE_BUTTON_SIZE, 660},
+                                             {-140, BOTTOM_BAR_HEIGHT + 380});
+    auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = 30.0f;
+    layout->childAlignment = engine::TextAnchor::LowerCenter;
+    layoutPass.verticalLayouts.emplace_back(layout);
+
+    menu.bBook = AddIconButton(*column, "BookButton", BookSprite());
+    engine::GameObject* badge = ui::AddRect(menu.bBook->GetGameObject(), "Pastille", {1.0f, 1.0f}, {56, 56}, {-30, -30});
+    ui::AddImage(*badge, engine::Color::FromRgb(0xE53935), engine::Sprite::Circle(64))->raycastTarget = false;
+    badge->SetActive(false);
+    menu.bBuilding = AddIconButton(*column, "BuildingsButton", BuildingsSprite());
+    menu.bCollect = AddIconButton(*column, "CollectButton", CollectSprite());
+    for (const engine::Ref<engine::Button>& button : {menu.bBook, menu.bBuilding, menu.bCollect}) {
+        button->GetGameObject().SetActive(false);
+    }
+}
+
+// The tutorial hand; the road's builders point the destinations of their buttons at them.
+void BuildTutorial(engine::GameObject& screen, MenuGame& menu) {
+    engine::GameObject* root = ui::AddStretched(screen, "Tutorial");
+    auto* tutorial = root->AddComponent<Tutorial>();
+    // the fingertip, at the top centre of the picture, is the point
+    engine::GameObject* hand = ui::AddRect(*root, "Hand", {0.0f, 0.0f}, {170, 170});
+    hand->GetRectTransform()->pivot = {0.5f, 1.0f};
+    ui::AddImage(*hand, engine::Color::White(), HandSprite())->raycastTarget = false;
+    hand->SetActive(false);
+    tutorial->hand = hand->GetRectTransform();
+    tutorial->destinations.resize(TUTORIAL_DESTINATIONS);
+    tutorial->destinations[2] = ui::AddRect(*root, "RoadHint", {0.5f, 0.5f}, {10, 10}, ROAD_HINT_POSITION)->GetRectTransform();
+    tutorial->destinations[3] = ui::AddRect(*root, "BookHint", {0.5f, 0.5f}, {10, 10}, BOOK_HINT_POSITION)->GetRectTransform();
+    tutorial->destinations[7] = tutorial->destinations[3];
+    tutorial->destinations[MenuGame::FLIRTBOOK_BUTTON_DESTINATION_INDEX] = menu.bBook->GetGameObject().GetRectTransform();
+    menu.tutorial = tutorial;
+}
+
+// A full-screen panel with a big picture and a close cross: what the book and the buildings show for now.
+engine::GameObject* BuildPanel(engine::GameObject& canvas, const char* name, const engine::Sprite& picture,
+                               engine::Button** close) {
+    engine::GameObject* root = ui::AddStretched(canvas, name);
+    ui::AddImage(*root, engine::Color{0.08f, 0.02f, 0.10f, 0.8f});
+    engine::GameObject* box = ui::AddRect(*root, "Box", {0.5f, 0.5f}, {1100, 1900});
+    ui::AddImage(*box, engine::Color::FromRgb(0xFFF1F6), ui::RoundedPanel());
+    engine::GameObject* image = ui::AddRect(*box, "Picture", {0.5f, 0.5f}, {520, 520}, {0, 120});
+    ui::AddImage(*image, engine::Color::White(), picture)->raycastTarget = false;
+    *close = ui::AddButton(*box, "Close", {1.0f, 1.0f}, {130, 130}, {-40, -40}, PINK, "X", 64.0f);
+    root->SetActive(false);
+    return root;
+}
+
+}  // namespace
+
+GameScreenFrame BuildGameScreen(engine::GameObject& screen, MenuGame& menu, DeactivateLayoutAfterSetup& layoutPass) {
+    GameScreenFrame frame;
+    layoutPass.rectParent = screen.GetRectTransform();
+    menu.moneyManager = BuildMoneyPanel(screen);
+    frame.rosesCount = BuildRosesCounter(screen, menu);
+
+    engine::GameObject* rewarded = ui::AddRect(screen, "RewardedBonus", {0.0f, 0.0f}, {240, 240},
+                                               {150, BOTTOM_BAR_HEIGHT + 200});
+    rewarded->SetActive(false);
+    menu.rvButtons = rewarded;
+    BuildSideColumn(screen, menu, layoutPass);
+
+    engine::GameObject* bar = ui::AddRect(screen, "BottomBar", {0.5f, 0.0f},
+                                          {engine::RectTransform::REFERENCE_WIDTH, BOTTOM_BAR_HEIGHT},
+                                          {0, BOTTOM_BAR_HEIGHT / 2.0f});
+    ui::AddImage(*bar, engine::Color{0.12f, 0.03f, 0.10f, 0.35f})->raycastTarget = false;
+    auto* row = bar->AddComponent<engine::HorizontalLayoutGroup>();
+    row->padding = {30.0f, 30.0f, 40.0f, 70.0f};
+    row->spacing = 24.0f;
+    row->childAlignment = engine::TextAnchor::MiddleCenter;
+    row->childControlHeight = true;
+    layoutPass.horizontalLayouts.emplace_back(row);
+    frame.bottomBar = bar;
+
+    engine::GameObject* icons = ui::AddStretched(screen, "IconParent");
+    menu.iconParent = &icons->GetTransform();
+    menu.initialSpot = ui::AddRect(screen, "InitialSpot", {0.5f, 0.5f}, {10, 10})->GetRectTransform();
+    BuildTutorial(screen, menu);
+    icons->SetAsLastSibling();  // flights pass over the buttons and the hand
+    return frame;
+}
+
+void BuildScreenPanels(engine::GameObject& canvas, MenuGame& menu) {
+    engine::Button* close = nullptr;
+    engine::GameObject* book = BuildPanel(canvas, "FlirtBook", BookSprite(), &close);
+    menu.flirtBook = book->AddComponent<FlirtBook>();
+    menu.flirtBook->bClose = close;
+    menu.flirtBook->pastille = menu.bBook->GetGameObject().FindChild("Pastille");
+    engine::GameObject* buildings = BuildPanel(canvas, "MenuBuildings", BuildingsSprite(), &close);
+    menu.building = buildings->AddComponent<MenuBuildings>();
+    menu.building->bClose = close;
+}
+
+}  // namespace scene
