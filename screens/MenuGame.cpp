@@ -12,8 +12,11 @@
 #include "framework/ASystem.hpp"
 #include "framework/TranslationUtility.hpp"
 #include "framework/Utilities.hpp"
+#include "road/AddButton.hpp"
 #include "road/BuildingType.hpp"
+#include "road/LockButton.hpp"
 #include "road/MenuBuildings.hpp"
+#include "road/MergeButton.hpp"
 #include "road/MoneyManager.hpp"
 #include "road/Tutorial.hpp"
 
@@ -73,8 +76,17 @@ void MenuGame::Init() {
     if (moneyManager) {
         moneyManager->Reset();  // the price table and one income handler per heart level for the new map
     }
+    if (lockButton) {
+        lockButton->Init();
+    }
     if (flirtBook) {
         flirtBook->Reset();
+    }
+    if (bAdd) {
+        bAdd->Init();
+    }
+    if (bMerge) {
+        bMerge->Init();
     }
     SetRebirthLabel();
 }
