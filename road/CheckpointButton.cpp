@@ -43,8 +43,10 @@ void CheckpointButton::AddClickEvent(std::function<void()> action) {
 }
 
 void CheckpointButton::Click() {
-    if (_actionOnClick) {
-        _actionOnClick();
+    // a copy: the action may rebuild the map, whose build injects the next one in its place
+    const std::function<void()> action = _actionOnClick;
+    if (action) {
+        action();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "framework/ASystem.hpp"
 #include "road/CameraBehaviour.hpp"
 #include "road/Checkpoint.hpp"
+#include "road/CheckpointButton.hpp"
 #include "road/Map.hpp"
 #include "road/RoadSpline.hpp"
 
@@ -19,7 +20,13 @@ constexpr const char* CHECKPOINT_COUNT = "CHECKPOINT_COUNT";
 }  // namespace
 
 void CheckpointManager::Init() {
-    // the new-flirt button takes AddCheckpoint as its action once it exists on the game screen
+    if (bLine) {
+        bLine->AddClickEvent([self = engine::Ref<CheckpointManager>(this)] {
+            if (self) {
+                self->AddCheckpoint();
+            }
+        });
+    }
     LoadCheckpoints();
 }
 

@@ -13,6 +13,7 @@
 #include "road/Fwd.hpp"
 
 class Checkpoint;
+class CheckpointButton;
 class RoadSpline;
 
 // The flirt spots of a map: placed at the map's slots from the stored count, each with one forward trigger
@@ -45,6 +46,7 @@ public:
     engine::Vec3 offsetPosition;  // from the road: x along it, y up, z to its right
     engine::Vec3 offsetAngle;     // degrees, turned in the spot's own frame
     engine::Ref<MoneyManager> moneyManager;  // wired where the map is built; handed to every spot placed
+    engine::Ref<CheckpointButton> bLine;     // the new-flirt button that sells spots here; wired likewise
 
 private:
     void ParkChildren();

@@ -10,17 +10,37 @@
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
 #include "framework/ASystem.hpp"
+#include "engine/ui/Button.hpp"
+#include "road/AddButton.hpp"
+#include "road/Checkpoint.hpp"
 #include "road/Driver.hpp"
 #include "road/DriverGenerator.hpp"
+#include "road/MergeButton.hpp"
 #include "road/RoadSpline.hpp"
 
 namespace {
 constexpr const char* FIRST_MERGE = "FIRST_MERGE";
 constexpr const char* DRIVER_LEVEL = "DRIVER_LEVEL";
+constexpr char FIRST_MERGE_LISTENER = 0;  // identity of the merge tutorial's one pending listener
 }  // namespace
 
 void DriverManager::Init() {
     _firstMergeDone = dataManager()->GetBool(FIRST_MERGE, false);
+    const engine::Ref<DriverManager> self(this);
+    if (bAdd) {
+        bAdd->AddClickEvent([self] {
+            if (self) {
+                self->AddAction();
+            }
+        });
+    }
+    if (bMerge) {
+        bMerge->MergeClickEvent([self] {
+            if (self) {
+                self->MergeAction();
+            }
+        });
+    }
     LoadDrivers();
     CheckButtons();
     Reorganize();
@@ -70,15 +90,49 @@ bool DriverManager::SetDriversSpeed(bool mode) {
 }
 
 void DriverManager::CheckButtons() {
-    DisplayTutoMerge(CanMerge() != -1);
+    const int32_t level = CanMerge();
+    if (bMerge) {
+        if (level != -1) {
+            bMerge->SetColors(Checkpoint::COLORS[static_cast<size_t>(level)],
+                              Checkpoint::COLORS[static_cast<size_t>(level + 1)]);
+        }
+        engine::GameObject& object = bMerge->GetGameObject();
+        if (object.IsActiveSelf() != (level != -1)) {
+            object.SetActive(level != -1);
+        }
+    }
+    if (bAdd) {
+        bAdd->SetColor(Checkpoint::COLORS[static_cast<size_t>(BoughtLevel())]);
+    }
+    DisplayTutoMerge(level != -1);
 }
 
 void DriverManager::DisplayTutoMerge(bool canMerge) {
-    if (_firstMergeDone || !canMerge) {
+    if (_firstMergeDone || !canMerge || !bMerge || !bMerge->EnoughMoney() || !bMerge->button) {
         return;
     }
-    // the hand and the first-merge listener need the merge button and the tutorial, which the game screen
-    // does not carry yet; until then a possible merge shows no hint
+    // one pending listener does what one per refresh did: every money change used to add another, and all
+    // of them ran at the first merge click
+    engine::Action<>& click = bMerge->button->onClick;
+    const engine::HandlerKey key{bMerge.Get(), &FIRST_MERGE_LISTENER};
+    if (!click.Contains(key)) {
+        click.Add(engine::MakeHandler<>(bMerge.Get(), &FIRST_MERGE_LISTENER,
+                                        [self = engine::Ref<DriverManager>(this), merge = bMerge, key] {
+                                            if (self) {
+                                                self->OnFirstMergeClick();
+                                            } else if (DataManager* data = dataManager()) {
+                                                data->SetBool(FIRST_MERGE, true);
+                                            }
+                                            if (merge && merge->button) {
+                                                merge->button->onClick.Remove(key);
+                                            }
+                                        }));
+    }
+}
+
+void DriverManager::OnFirstMergeClick() {
+    dataManager()->SetBool(FIRST_MERGE, true);
+    _firstMergeDone = true;
 }
 
 void DriverManager::Clear() {

@@ -12,8 +12,10 @@
 #include "engine/Transform.hpp"
 #include "framework/BrisqBehaviour.hpp"
 
+class AddButton;
 class BoostManager;
 class Driver;
+class MergeButton;
 class HeartPopup;
 class RoadSpline;
 
@@ -78,6 +80,8 @@ public:
     engine::Ref<engine::Transform> driverParent;
     engine::Ref<BoostManager> boostManager;
     engine::Ref<HeartPopup> heartPopup;  // shows a new heart level; wired where the map is built
+    engine::Ref<AddButton> bAdd;         // the game screen's buttons this train drives; wired likewise
+    engine::Ref<MergeButton> bMerge;
 
 protected:
     void Start() override;
@@ -96,6 +100,7 @@ private:
     void ChainOscillations();
     void ShowNewHeart();
     int32_t BoughtLevel() const;
+    void OnFirstMergeClick();
 
     std::vector<engine::Ref<Driver>> _drivers;  // head first; bought hearts join at the tail
     bool _firstMergeDone = false;

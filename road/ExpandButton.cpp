@@ -48,8 +48,10 @@ void ExpandButton::ExpandClickEvent(std::function<void()> action) {
 }
 
 void ExpandButton::Click() {
-    if (_actionOnClick) {
-        _actionOnClick();
+    // a copy: the action may rebuild the map, whose build injects the next one in its place
+    const std::function<void()> action = _actionOnClick;
+    if (action) {
+        action();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "road/CameraBehaviour.hpp"
 #include "road/CheckpointManager.hpp"
 #include "road/DriverManager.hpp"
+#include "road/ExpandButton.hpp"
 
 void Map::Init() {
     if (driverManager) {
@@ -14,7 +15,13 @@ void Map::Init() {
     if (checkpointManager) {
         checkpointManager->Init();
     }
-    // the expand button takes NextMap as its action once it exists on the game screen
+    if (bExpand) {
+        bExpand->ExpandClickEvent([self = engine::Ref<Map>(this)] {
+            if (self) {
+                self->NextMap();
+            }
+        });
+    }
     if (CameraBehaviour* camera = cam()) {
         camera->mapBounds = cameraBounds;
     }

@@ -10,6 +10,7 @@
 
 class CheckpointManager;
 class DriverManager;
+class ExpandButton;
 class RoadSpline;
 
 // The root of a map instance: ties its road, hearts and flirt spots together and frames the camera.
@@ -27,4 +28,5 @@ public:
     engine::Vec3 cameraOffset{0.0f, 7.0f, -12.0f};
     engine::Bounds cameraBounds{{0.0f, 0.0f, 0.0f}, {1.5f, 0.0f, 1.5f}};
     MapData data;  // the packaged template this copy was built from
+    engine::Ref<ExpandButton> bExpand;  // the game screen's expand button; wired where the map is built
 };

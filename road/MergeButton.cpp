@@ -57,8 +57,10 @@ void MergeButton::MergeClickEvent(std::function<void()> action) {
 }
 
 void MergeButton::Click() {
-    if (_actionOnClick) {
-        _actionOnClick();
+    // a copy: the action may rebuild the map, whose build injects the next one in its place
+    const std::function<void()> action = _actionOnClick;
+    if (action) {
+        action();
     }
 }
 
