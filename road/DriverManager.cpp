@@ -16,6 +16,7 @@
 #include "road/Driver.hpp"
 #include "road/DriverGenerator.hpp"
 #include "road/MergeButton.hpp"
+#include "road/Tutorial.hpp"
 #include "road/RoadSpline.hpp"
 
 namespace {
@@ -128,11 +129,17 @@ void DriverManager::DisplayTutoMerge(bool canMerge) {
                                             }
                                         }));
     }
+    if (tutorial) {
+        tutorial->LaunchTutorial(MERGE_BUTTON_DESTINATION_INDEX);
+    }
 }
 
 void DriverManager::OnFirstMergeClick() {
     dataManager()->SetBool(FIRST_MERGE, true);
     _firstMergeDone = true;
+    if (tutorial) {
+        tutorial->StopTutorial();
+    }
 }
 
 void DriverManager::Clear() {

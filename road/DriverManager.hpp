@@ -16,6 +16,7 @@ class AddButton;
 class BoostManager;
 class Driver;
 class MergeButton;
+class Tutorial;
 class HeartPopup;
 class RoadSpline;
 
@@ -82,6 +83,7 @@ public:
     engine::Ref<HeartPopup> heartPopup;  // shows a new heart level; wired where the map is built
     engine::Ref<AddButton> bAdd;         // the game screen's buttons this train drives; wired likewise
     engine::Ref<MergeButton> bMerge;
+    engine::Ref<Tutorial> tutorial;
 
 protected:
     void Start() override;

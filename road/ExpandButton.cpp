@@ -13,6 +13,7 @@
 #include "framework/ASystem.hpp"
 #include "road/ButtonUi.hpp"
 #include "road/RosesManager.hpp"
+#include "road/Tutorial.hpp"
 #include "sdk/VXManager.hpp"
 
 namespace {
@@ -102,7 +103,13 @@ void ExpandButton::CheckTuto() {
             if (self->button) {
                 self->button->onClick.Remove(engine::HandlerKey{self.Get(), &FIRST_EXPAND_LISTENER});
             }
+            if (self->tutorial) {
+                self->tutorial->StopTutorial();
+            }
         }));
+    }
+    if (tutorial) {
+        tutorial->LaunchTutorial(EXPAND_BUTTON_DESTINATION_INDEX);
     }
 }
 

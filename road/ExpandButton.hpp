@@ -16,6 +16,7 @@ class Text;
 class AMenu;
 class DeactivateLayoutAfterSetup;
 class RosesManager;
+class Tutorial;
 
 // The expand button: once the map's spots stand, spends the map's roses to open the next map, or on the last
 // map opens the rebirth menu.
@@ -47,6 +48,7 @@ public:
     engine::Ref<engine::Image> emoteY;
     engine::Ref<RosesManager> rosesManager;
     engine::Ref<AMenu> menuRebirth;
+    engine::Ref<Tutorial> tutorial;
     engine::Ref<DeactivateLayoutAfterSetup> deactivateLayoutAfterSetup;  // the screen's layout pass
 
 protected:

@@ -19,6 +19,7 @@
 #include "road/DriverManager.hpp"
 #include "road/Map.hpp"
 #include "road/Player.hpp"
+#include "scene/ButtonBarBuilder.hpp"
 #include "scene/Fonts.hpp"
 #include "scene/GameScreenBuilder.hpp"
 #include "scene/LanguageMenuBuilder.hpp"
@@ -67,6 +68,7 @@ void RegisterTemplates() {
     engine::Templates::Clear();
     g_numberMaps = RegisterMapTemplates();
     RegisterInterfaceTemplates();
+    RegisterButtonTemplates();
     RegisterRoadTemplates();
     RegisterSpotTemplates();
     if (g_numberMaps < 4) {
@@ -93,6 +95,7 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     AddCommonSprites(*assets);
     AddRoadSprites(*assets);
     AddScreenSprites(*assets);
+    AddButtonSprites(*assets);
     ResourcesManager* resources = root->CreateChild("ResourcesManager")->AddComponent<ResourcesManager>();
     resources->numberMaps = g_numberMaps;
     PopupManager* popups = root->CreateChild("PopupManager")->AddComponent<PopupManager>();
@@ -114,12 +117,13 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     engine::GameObject* screen = ui::AddStretched(*canvas, "MenuGame");
     MenuGame* game = screen->AddComponent<MenuGame>();
     DeactivateLayoutAfterSetup& layoutPass = *system->deactivateLayoutAfterSetup;
-    BuildGameScreen(*screen, *game, layoutPass);
+    BuildButtonBar(BuildGameScreen(*screen, *game, layoutPass), *game, layoutPass);
     WireLayoutPass(layoutPass, *system);
     system->menuLanguage = BuildLanguageMenu(*canvas, *screen);
     game->heartPopup = BuildHeartPopup(*canvas, *game->moneyManager);
     game->heartPopupStatic = BuildHeartPopup(*canvas, *game->moneyManager);
     BuildScreenPanels(*canvas, *game);
+    BuildRebirthMenu(*canvas, *game);
     auto [win, lose] = BuildEndMenus(*canvas);
     BuildUnlockPanel(*canvas, *popups);
     BuildPopupLayer(*canvas, *popups);

@@ -15,9 +15,20 @@
 namespace scene {
 namespace {
 
+
+engine::Text* AddLine(engine::GameObject& parent, const char* name, engine::Vec2 position, engine::Vec2 size,
+                      float fontSize, engine::Color color) {
+    engine::GameObject* object = ui::AddRect(parent, name, {0.5f, 1.0f}, size, position);
+    engine::Text* text = ui::AddText(*object, "", fontSize, color);
+    text->effect = engine::TextEffect::Outline;
+    return text;
+}
+
+}  // namespace
+
 // A white heart, tinted by the image colour: two lobes over a point, with edges smoothed by sampling each
 // pixel on a 4 x 4 grid.
-bool InsideHeart(float x, float y) {
+static bool InsideHeart(float x, float y) {
     const auto inLobe = [x, y](float cx) { return (x - cx) * (x - cx) + (y - 0.38f) * (y - 0.38f) <= 0.29f; };
     const bool inPoint = y <= 0.38f && y >= -0.95f + 1.25f * std::abs(x);
     return inLobe(-0.5f) || inLobe(0.5f) || inPoint;
@@ -36,16 +47,6 @@ engine::Sprite HeartSprite() {
         return engine::Color{1.0f, 1.0f, 1.0f, static_cast<float>(covered) / (SAMPLES * SAMPLES)};
     });
 }
-
-engine::Text* AddLine(engine::GameObject& parent, const char* name, engine::Vec2 position, engine::Vec2 size,
-                      float fontSize, engine::Color color) {
-    engine::GameObject* object = ui::AddRect(parent, name, {0.5f, 1.0f}, size, position);
-    engine::Text* text = ui::AddText(*object, "", fontSize, color);
-    text->effect = engine::TextEffect::Outline;
-    return text;
-}
-
-}  // namespace
 
 MoneyManager* BuildMoneyPanel(engine::GameObject& screen) {
     engine::GameObject* panel = ui::AddRect(screen, "Money", {0.5f, 1.0f}, {700, 330}, {0, -230});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Sprite.hpp"
+
 class HeartPopup;
 class MoneyManager;
 
@@ -8,6 +10,9 @@ class GameObject;
 }
 
 namespace scene {
+
+// A white heart, tinted by the image's colour.
+engine::Sprite HeartSprite();
 
 // The money part of the game screen: the money counter, the fading change under it and the lap income.
 MoneyManager* BuildMoneyPanel(engine::GameObject& screen);

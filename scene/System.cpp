@@ -178,10 +178,15 @@ void System::ConnectMap(Map& target) const {
     }
     if (target.checkpointManager) {
         target.checkpointManager->moneyManager = menuGame->moneyManager;
+        target.checkpointManager->bLine = menuGame->bLine;
     }
     if (target.driverManager) {
         target.driverManager->heartPopup = ABUIAnimations() ? menuGame->heartPopup : menuGame->heartPopupStatic;
+        target.driverManager->bAdd = menuGame->bAdd;
+        target.driverManager->bMerge = menuGame->bMerge;
+        target.driverManager->tutorial = menuGame->tutorial;
     }
+    target.bExpand = menuGame->bExpand;
 }
 
 void System::OnMapClear() {

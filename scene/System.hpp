@@ -29,7 +29,8 @@ public:
     bool ABBalancedPrices() const { return false; }
     bool ABFlyingRewards() const { return false; }
 
-    // Hands the map's managers what they use of the game screen: the money manager, the heart popup.
+    // Hands the map's managers what they use of the game screen: the money manager, the heart popup, the
+    // buttons that run their actions and the tutorial hand.
     void ConnectMap(Map& target) const;
     void ResetTrash();
     void GenerateBookIcon();

@@ -24,6 +24,8 @@ public:
     engine::Ref<engine::Button> bClose;
     engine::Ref<engine::Button> bRebirth;
     engine::Ref<engine::Text> tRebirth;
+    engine::Ref<engine::Text> tTitle;    // the menu's title and the confirm button's caption
+    engine::Ref<engine::Text> tConfirm;
     engine::Ref<MenuGame> menuGame;  // the screen it returns to its map-0 layout
 
 protected:
