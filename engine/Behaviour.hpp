@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <type_traits>
 #include <vector>
 
+#include "engine/BehaviourList.hpp"
 #include "engine/Component.hpp"
 #include "engine/Routine.hpp"
 
 namespace engine {
+
+struct RoutineTask;
 
 // A component with lifecycle hooks. Lower execution-order numbers run first in every phase; equal numbers
 // run in the order their objects were created.
@@ -36,13 +41,34 @@ protected:
 
 private:
     friend class Engine;
+    friend class BehaviourList;
+    friend class GameObject;
+
+    // A class without its own Update or LateUpdate never sits in that phase's list. Read from the class as
+    // it is added, where its type is known; an override this class cannot see is still one (left true).
+    template <class T>
+    void NoteFrameHooks() {
+        using BaseHook = void (Behaviour::*)();
+        if constexpr (requires { &T::Update; }) {
+            _hasUpdate = !std::is_same_v<decltype(&T::Update), BaseHook>;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            _hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), BaseHook>;
+        }
+    }
+
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _enableSent = false;    // OnEnable ran and OnDisable has not yet
     bool _destroySent = false;
-    bool _registered = false;    // in the engine's behaviour list
+    bool _registered = false;    // in the engine's behaviour lists
+    bool _hasUpdate = true;      // overrides Update
+    bool _hasLateUpdate = true;  // overrides LateUpdate
     int _order = 0;              // execution order, read once when it wakes
+    uint32_t _listSlots[BehaviourList::KIND_COUNT] = {BehaviourList::NO_SLOT, BehaviourList::NO_SLOT,
+                                                      BehaviourList::NO_SLOT};
+    std::vector<RoutineTask*> _routineTasks;  // the running routines it owns, each knowing its index here
 };
 
 }  // namespace engine

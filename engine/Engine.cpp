@@ -16,18 +16,6 @@ namespace {
 
 Engine* g_current = nullptr;
 
-bool RunsBefore(const Behaviour* a, const Behaviour* b, int orderA, int orderB) {
-    if (orderA != orderB) {
-        return orderA < orderB;
-    }
-    const uint64_t objectA = a->GetGameObject().GetSerial();
-    const uint64_t objectB = b->GetGameObject().GetSerial();
-    if (objectA != objectB) {
-        return objectA < objectB;
-    }
-    return a->GetSerial() < b->GetSerial();
-}
-
 template <class F>
 void ForEachObject(GameObject& object, const F& f) {
     f(object);
@@ -177,41 +165,43 @@ bool Engine::Guard(Behaviour& b, const char* phase, void (Behaviour::*hook)()) {
     return false;
 }
 
-void Engine::MergePendingBehaviours() {
-    if (_behavioursDirty) {
-        std::erase(_behaviours, nullptr);
-        _behavioursDirty = false;
+void Engine::MergeBehaviourLists() {
+    _behaviours.Merge();
+    _updates.Merge();
+    _lateUpdates.Merge();
+}
+
+void Engine::Register(Behaviour& b) {
+    b._registered = true;
+    _behaviours.Add(b);
+    if (b._hasUpdate) {
+        _updates.Add(b);
     }
-    if (_pendingBehaviours.empty()) {
-        return;
+    if (b._hasLateUpdate) {
+        _lateUpdates.Add(b);
     }
-    auto before = [](const Behaviour* a, const Behaviour* b) { return RunsBefore(a, b, a->_order, b->_order); };
-    std::sort(_pendingBehaviours.begin(), _pendingBehaviours.end(), before);
-    const size_t middle = _behaviours.size();
-    _behaviours.insert(_behaviours.end(), _pendingBehaviours.begin(), _pendingBehaviours.end());
-    _pendingBehaviours.clear();
-    std::inplace_merge(_behaviours.begin(), _behaviours.begin() + static_cast<std::ptrdiff_t>(middle),
-                       _behaviours.end(), before);
+    _startQueue.emplace_back(&b);
 }
 
 void Engine::RunStarts() {
-    MergePendingBehaviours();
+    MergeBehaviourLists();
     if (_startQueue.empty()) {
         return;
     }
-    std::vector<Behaviour*> queue = std::move(_startQueue);
-    _startQueue.clear();
-    std::sort(queue.begin(), queue.end(),
-              [](const Behaviour* a, const Behaviour* b) { return RunsBefore(a, b, a->_order, b->_order); });
     // A Start may destroy a later entry: keep weak handles while walking.
-    std::vector<Ref<Behaviour>> refs(queue.begin(), queue.end());
-    for (const Ref<Behaviour>& ref : refs) {
+    std::vector<Ref<Behaviour>> queue = std::move(_startQueue);
+    _startQueue.clear();
+    std::erase(queue, nullptr);
+    std::sort(queue.begin(), queue.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+        return BehaviourList::RunsBefore(a.Get(), b.Get());
+    });
+    for (const Ref<Behaviour>& ref : queue) {
         Behaviour* b = ref.Get();
         if (b == nullptr || b->_started) {
             continue;
         }
         if (!b->_enabled || !b->GetGameObject().IsActiveInHierarchy()) {
-            _startQueue.push_back(b);  // starts at its first frame while active and enabled
+            _startQueue.push_back(ref);  // starts at its first frame while active and enabled
             continue;
         }
         b->_started = true;
@@ -220,9 +210,10 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
-    MergePendingBehaviours();
-    for (size_t i = 0; i < _behaviours.size(); ++i) {
-        Behaviour* b = _behaviours[i];
+    MergeBehaviourLists();
+    const BehaviourList& list = late ? _lateUpdates : _updates;
+    for (size_t i = 0; i < list.Size(); ++i) {
+        Behaviour* b = list.At(i);
         if (b == nullptr || !b->_started || !b->_enabled || !b->GetGameObject().IsActiveInHierarchy()) {
             continue;
         }
@@ -245,7 +236,8 @@ RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine) {
     auto task = std::make_unique<RoutineTask>();
     task->id = _nextRoutineId++;
     task->owner = Ref<Behaviour>(&owner);
-    task->ownerKey = &owner;
+    task->ownerIndex = owner._routineTasks.size();
+    owner._routineTasks.push_back(task.get());
     task->root = routine.Release();
     task->current = task->root;
     task->root.promise().task = task.get();
@@ -263,32 +255,51 @@ RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine) {
 }
 
 void Engine::StopRoutine(RoutineHandle handle) {
-    Routine::Handle frame;
     for (auto& task : _routines) {
-        if (task->id != handle.id || task->finished || task->stopped) {
-            continue;
+        if (task->id == handle.id) {
+            StopTask(*task);
+            return;
         }
-        task->stopped = true;
-        if (!task->running) {
-            frame = std::exchange(task->root, {});
-        }
-        break;
-    }
-    // after the walk: a frame's locals may start routines as they go
-    if (frame) {
-        frame.destroy();
     }
 }
 
-void Engine::StopRoutinesOf(const Behaviour& owner) {
-    std::vector<uint64_t> ids;
-    for (const auto& task : _routines) {
-        if (task->ownerKey == &owner && !task->finished && !task->stopped) {
-            ids.push_back(task->id);
+void Engine::StopTask(RoutineTask& task) {
+    if (task.finished || task.stopped) {
+        return;
+    }
+    task.stopped = true;
+    Unlist(task);
+    // a frame stopped inside its own step is destroyed when the step returns; its locals may start routines
+    if (!task.running) {
+        if (Routine::Handle frame = std::exchange(task.root, {})) {
+            frame.destroy();
         }
     }
-    for (const uint64_t id : ids) {
-        StopRoutine({id});
+}
+
+void Engine::Unlist(RoutineTask& task) {
+    if (task.ownerIndex == RoutineTask::NOT_LISTED) {
+        return;
+    }
+    if (Behaviour* owner = task.owner.Get()) {
+        std::vector<RoutineTask*>& list = owner->_routineTasks;
+        RoutineTask* last = list.back();
+        list[task.ownerIndex] = last;
+        last->ownerIndex = task.ownerIndex;
+        list.pop_back();
+    }
+    task.ownerIndex = RoutineTask::NOT_LISTED;
+}
+
+void Engine::StopRoutinesOf(Behaviour& owner) {
+    // the routines it owns now; one that a stopped frame's locals start on the way stays
+    std::vector<RoutineTask*> tasks = std::move(owner._routineTasks);
+    owner._routineTasks.clear();
+    for (RoutineTask* task : tasks) {
+        task->ownerIndex = RoutineTask::NOT_LISTED;
+    }
+    for (RoutineTask* task : tasks) {
+        StopTask(*task);
     }
 }
 
@@ -329,6 +340,7 @@ void Engine::ResumeRoutines() {
         if (!t->finished && !t->stopped) {
             return false;
         }
+        Unlist(*t);
         if (t->root) {
             ended.push_back(std::exchange(t->root, {}));
         }
@@ -381,8 +393,8 @@ void Engine::AdvanceDelayedCalls() {
 }
 
 void Engine::RunGuiPass() {
-    for (size_t i = 0; i < _behaviours.size(); ++i) {
-        Behaviour* b = _behaviours[i];
+    for (size_t i = 0; i < _behaviours.Size(); ++i) {
+        Behaviour* b = _behaviours.At(i);
         if (b != nullptr && b->_started && b->IsActiveAndEnabled()) {
             Guard(*b, "OnGui", &Behaviour::OnGui);
         }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/BehaviourList.hpp"
 #include "engine/Clock.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Ref.hpp"
@@ -88,7 +89,7 @@ public:
     // Routines, used by Behaviour.
     RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
     void StopRoutine(RoutineHandle handle);
-    void StopRoutinesOf(const Behaviour& owner);
+    void StopRoutinesOf(Behaviour& owner);
     size_t RunningRoutineCount() const;
 
     // Lifecycle notifications from game objects and behaviours.
@@ -122,7 +123,10 @@ private:
     void ResumeRoutines();
     void AdvanceDelayedCalls();
     void RunDestructions();
-    void MergePendingBehaviours();
+    void MergeBehaviourLists();
+    void Register(Behaviour& b);
+    void StopTask(RoutineTask& task);
+    static void Unlist(RoutineTask& task);
     void WakeTree(GameObject& root);
     void CollectBehaviours(GameObject& object, std::vector<Behaviour*>& out, bool activeOnly) const;
     void SendEnable(Behaviour& b);
@@ -143,10 +147,10 @@ private:
     bool _quitSent = false;
 
     std::vector<std::unique_ptr<GameObject>> _roots;
-    std::vector<Behaviour*> _behaviours;  // awake and in the scene, by (order, serial); null once forgotten
-    std::vector<Behaviour*> _pendingBehaviours;
-    std::vector<Behaviour*> _startQueue;
-    bool _behavioursDirty = false;
+    BehaviourList _behaviours{BehaviourList::All};  // awake and in the scene
+    BehaviourList _updates{BehaviourList::Updates};  // the ones among them with per-frame work
+    BehaviourList _lateUpdates{BehaviourList::LateUpdates};
+    std::vector<Ref<Behaviour>> _startQueue;
     std::vector<Ref<Object>> _destroyQueue;
 
     std::vector<std::unique_ptr<RoutineTask>> _routines;

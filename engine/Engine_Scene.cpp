@@ -8,18 +8,6 @@
 #include "engine/Transform.hpp"
 
 namespace engine {
-namespace {
-
-bool RunsBeforeOrdered(const Behaviour* a, const Behaviour* b, int orderA, int orderB) {
-    if (orderA != orderB) {
-        return orderA < orderB;
-    }
-    const uint64_t objectA = a->GetGameObject().GetSerial();
-    const uint64_t objectB = b->GetGameObject().GetSerial();
-    return objectA != objectB ? objectA < objectB : a->GetSerial() < b->GetSerial();
-}
-
-}  // namespace
 
 void Engine::RefreshActive(GameObject& object) {
     const bool parentActive = object._parent == nullptr || object._parent->_activeInHierarchy;
@@ -107,10 +95,7 @@ void Engine::WakeTree(GameObject& root) {
             b->_order = b->GetExecutionOrder();
         }
     }
-    std::stable_sort(found.begin(), found.end(), [](const Behaviour* a, const Behaviour* b) {
-        return RunsBeforeOrdered(a, b, a->_awoken ? a->_order : a->GetExecutionOrder(),
-                                 b->_awoken ? b->_order : b->GetExecutionOrder());
-    });
+    std::stable_sort(found.begin(), found.end(), BehaviourList::RunsBefore);
     // A hook may destroy or deactivate what follows it: walk weak handles and check again.
     std::vector<Ref<Behaviour>> refs(found.begin(), found.end());
     for (const Ref<Behaviour>& ref : refs) {
@@ -120,9 +105,7 @@ void Engine::WakeTree(GameObject& root) {
         }
         if (!b->_awoken) {
             b->_awoken = true;
-            b->_registered = true;
-            _pendingBehaviours.push_back(b);
-            _startQueue.push_back(b);
+            Register(*b);
             Guard(*b, "Awake", &Behaviour::Awake);
         }
         b = ref.Get();
@@ -164,9 +147,7 @@ void Engine::OnComponentAdded(Component& component) {
     }
     b->_order = b->GetExecutionOrder();
     b->_awoken = true;
-    b->_registered = true;
-    _pendingBehaviours.push_back(b);
-    _startQueue.push_back(b);
+    Register(*b);
     Ref<Behaviour> ref(b);
     Guard(*b, "Awake", &Behaviour::Awake);
     if (ref && b->_enabled && !b->_enableSent && b->GetGameObject()._activeInHierarchy) {
@@ -190,14 +171,10 @@ void Engine::ForgetBehaviour(Behaviour& b) {
         return;
     }
     b._registered = false;
-    for (Behaviour*& entry : _behaviours) {
-        if (entry == &b) {
-            entry = nullptr;
-            _behavioursDirty = true;
-        }
-    }
-    std::erase(_pendingBehaviours, &b);
-    std::erase(_startQueue, &b);
+    _behaviours.Remove(b);
+    _updates.Remove(b);
+    _lateUpdates.Remove(b);
+    // its place in the start queue reads empty once it is destroyed
 }
 
 void Engine::Destroy(Object* object) {
@@ -264,9 +241,9 @@ void Engine::ForEachInTree(GameObject& object) {
             StopRoutinesOf(*b);
             ForgetBehaviour(*b);
         }
-        c->_life->alive = false;
+        c->MarkDestroyed();
     }
-    object._life->alive = false;
+    object.MarkDestroyed();
     for (auto& child : object._children) {
         ForEachInTree(*child);
     }
@@ -285,15 +262,14 @@ void Engine::DestroyImmediate(Object* object) {
     ++_destroyDepth;
     DestroyNow(object);
     --_destroyDepth;
-    while (!_nestedDestroys.empty()) {
-        const Ref<Object> next = _nestedDestroys.front();
-        _nestedDestroys.erase(_nestedDestroys.begin());
-        if (Object* o = next.Get()) {
+    for (size_t i = 0; i < _nestedDestroys.size(); ++i) {  // in the order asked; the list grows as it goes
+        if (Object* o = _nestedDestroys[i].Get()) {
             ++_destroyDepth;
             DestroyNow(o);
             --_destroyDepth;
         }
     }
+    _nestedDestroys.clear();
 }
 
 void Engine::DestroyNow(Object* object) {
@@ -325,7 +301,7 @@ void Engine::DestroyNow(Object* object) {
         StopRoutinesOf(*b);  // and any its OnDestroy started
         ForgetBehaviour(*b);
     }
-    component->_life->alive = false;
+    component->MarkDestroyed();
     std::erase_if(owner._components, [component](const auto& c) { return c.get() == component; });
 }
 
@@ -338,18 +314,9 @@ void Engine::ForEachObjectMark(GameObject& object) {
 
 std::vector<Ref<Behaviour>> Engine::SnapshotBehaviours() const {
     // a copy, not a merge: these run from inside other walks of the list
-    std::vector<Ref<Behaviour>> refs;
-    refs.reserve(_behaviours.size() + _pendingBehaviours.size());
-    for (Behaviour* b : _behaviours) {
-        if (b != nullptr) {
-            refs.emplace_back(b);
-        }
-    }
-    std::vector<Behaviour*> pending = _pendingBehaviours;
-    std::sort(pending.begin(), pending.end(),
-              [](const Behaviour* a, const Behaviour* b) { return RunsBeforeOrdered(a, b, a->_order, b->_order); });
-    refs.insert(refs.end(), pending.begin(), pending.end());
-    return refs;
+    std::vector<Behaviour*> found;
+    _behaviours.CollectWithPending(found);
+    return {found.begin(), found.end()};
 }
 
 void Engine::SetPaused(bool paused) {

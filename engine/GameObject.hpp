@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "engine/Behaviour.hpp"
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 
@@ -31,6 +33,9 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            static_cast<Behaviour*>(raw)->NoteFrameHooks<T>();
+        }
         AttachComponent(std::move(component));
         return raw;
     }

@@ -1,14 +1,18 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
+#include "engine/Assert.hpp"
 #include "engine/Object.hpp"
 
 namespace engine {
 
-// Weak handle to a scene object: reads as empty once the object is destroyed, so a destroyed object
-// compares equal to none.
+// Weak handle to a scene object: a slot and its generation, so it reads as empty once the object is
+// destroyed and a destroyed object compares equal to none. Holding, copying, comparing, testing and reading
+// one never needs T's definition, only making one from a pointer does: scene classes derive from Object
+// alone, so an object's address is its Object part's, which the constructor checks.
 template <class T>
 class Ref {
 public:
@@ -16,29 +20,40 @@ public:
     Ref(std::nullptr_t) {}  // NOLINT: `Ref<T> r = nullptr;`
     Ref(T* object) {        // NOLINT: implicit from a pointer, as references are assigned in builders
         if (object != nullptr) {
-            _object = object;
-            _life = static_cast<const Object*>(object)->GetLife();
+            const Object* base = object;
+            ENGINE_ASSERT(static_cast<const void*>(base) == static_cast<const void*>(object),
+                          "a scene class has Object as its only base");
+            _slot = base->GetSlot();
+            _generation = base->GetGeneration();
         }
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}  // NOLINT
 
-    T* Get() const { return (_life && _life->alive) ? _object : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
-    explicit operator bool() const { return Get() != nullptr; }
-    void Reset() {
-        _object = nullptr;
-        _life.reset();
+    T* Get() const { return static_cast<T*>(static_cast<void*>(detail::ResolveObject(_slot, _generation))); }
+    T* operator->() const {
+        T* object = Get();
+        ENGINE_ASSERT(object != nullptr, "a handle is tested before it is dereferenced");
+        return object;
     }
+    T& operator*() const { return *operator->(); }
+    explicit operator bool() const { return detail::ResolveObject(_slot, _generation) != nullptr; }
+    void Reset() { *this = Ref(); }
 
-    friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
-    friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
+    friend bool operator==(const Ref& a, const Ref& b) {
+        const bool aliveA = static_cast<bool>(a);
+        const bool aliveB = static_cast<bool>(b);
+        if (aliveA && aliveB) {
+            return a._slot == b._slot;  // two live handles to one slot hold its one generation
+        }
+        return aliveA == aliveB;
+    }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
 private:
-    T* _object = nullptr;
-    std::shared_ptr<detail::Life> _life;
+    uint32_t _slot = 0;
+    uint32_t _generation = 0;
 };
 
 }  // namespace engine

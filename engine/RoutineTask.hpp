@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/Ref.hpp"
@@ -11,9 +12,11 @@ class Behaviour;
 
 // A started routine: its outermost coroutine (which owns any nested ones) and the innermost one waiting.
 struct RoutineTask {
+    static constexpr size_t NOT_LISTED = SIZE_MAX;
+
     uint64_t id = 0;
     Ref<Behaviour> owner;
-    const Behaviour* ownerKey = nullptr;  // identity of the owner, valid even after it is gone
+    size_t ownerIndex = NOT_LISTED;  // in the owner's list of routines
     Routine::Handle root;
     Routine::Handle current;
     bool running = false;

@@ -221,4 +221,49 @@ TEST_F(EngineFixture, HooksThatDestroyOrPauseDuringAWalkAreSafe) {
     EXPECT_EQ(pauser->updates, 3);                 // pausing inside Update runs nobody twice
 }
 
+// Only classes with their own Update or LateUpdate sit in those phases' lists: an override declared in a
+// base class, a public one or one in a final class must still be found.
+class UpdatesInBase : public engine::Behaviour {
+protected:
+    void Update() override { g_calls.push_back("base.Update"); }
+};
+class InheritsUpdate final : public UpdatesInBase {};
+class PublicLateUpdate : public engine::Behaviour {
+public:
+    void LateUpdate() override { g_calls.push_back("public.LateUpdate"); }
+};
+class NoFrameWork : public engine::Behaviour {
+protected:
+    void Start() override { g_calls.push_back("idle.Start"); }
+};
+
+TEST_F(EngineFixture, FrameHooksReachEveryOverrideWhereverItIsDeclared) {
+    auto root = engine::GameObject::Create("root");
+    root->AddComponent<NoFrameWork>();
+    root->AddComponent<InheritsUpdate>();
+    root->AddComponent<PublicLateUpdate>();
+    engine->LoadScene(std::move(root));
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"idle.Start", "base.Update", "public.LateUpdate"}));
+}
+
+TEST_F(EngineFixture, DestroyingMostBehavioursKeepsTheOthersInOrder) {
+    auto root = engine::GameObject::Create("root");
+    std::vector<engine::GameObject*> objects;
+    for (int i = 0; i < 6; ++i) {
+        objects.push_back(root->CreateChild("child"));
+        objects.back()->AddComponent<Probe>(std::to_string(i), i % 2 == 0 ? 1 : 0);
+    }
+    engine->LoadScene(std::move(root));
+    Step();
+    engine->DestroyImmediate(objects[1]);
+    engine->DestroyImmediate(objects[2]);
+    objects[5]->AddComponent<Probe>("late", 0);  // joins between the survivors, by its order
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"late.Start", "3.Update", "5.Update", "late.Update", "0.Update",
+                                                 "4.Update", "3.LateUpdate", "5.LateUpdate", "late.LateUpdate",
+                                                 "0.LateUpdate", "4.LateUpdate"}));
+}
+
 }  // namespace

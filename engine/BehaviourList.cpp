@@ -1,0 +1,87 @@
+#include "engine/BehaviourList.hpp"
+
+#include <algorithm>
+
+#include "engine/Assert.hpp"
+#include "engine/Behaviour.hpp"
+#include "engine/GameObject.hpp"
+
+namespace engine {
+
+bool BehaviourList::RunsBefore(const Behaviour* a, const Behaviour* b) {
+    if (a->_order != b->_order) {
+        return a->_order < b->_order;
+    }
+    const uint64_t objectA = a->GetGameObject().GetSerial();
+    const uint64_t objectB = b->GetGameObject().GetSerial();
+    return objectA != objectB ? objectA < objectB : a->GetSerial() < b->GetSerial();
+}
+
+uint32_t& BehaviourList::SlotOf(Behaviour& b) const { return b._listSlots[_kind]; }
+
+void BehaviourList::Add(Behaviour& b) {
+    uint32_t& slot = SlotOf(b);
+    ENGINE_ASSERT(slot == NO_SLOT, "a behaviour joins a list once");
+    ENGINE_ASSERT(_pending.size() < PENDING, "pending behaviours fit a slot number");
+    slot = PENDING | static_cast<uint32_t>(_pending.size());
+    _pending.push_back(&b);
+}
+
+void BehaviourList::Remove(Behaviour& b) {
+    uint32_t& slot = SlotOf(b);
+    if (slot == NO_SLOT) {
+        return;
+    }
+    if ((slot & PENDING) != 0) {
+        _pending[slot & ~PENDING] = nullptr;
+    } else {
+        _active[slot] = nullptr;
+        _dirty = true;
+    }
+    slot = NO_SLOT;
+}
+
+void BehaviourList::Merge() {
+    if (_dirty) {
+        std::erase(_active, nullptr);
+        _dirty = false;
+        if (_pending.empty()) {
+            Renumber();
+            return;
+        }
+    }
+    if (_pending.empty()) {
+        return;
+    }
+    std::erase(_pending, nullptr);
+    std::sort(_pending.begin(), _pending.end(), RunsBefore);
+    const auto middle = static_cast<std::ptrdiff_t>(_active.size());
+    _active.insert(_active.end(), _pending.begin(), _pending.end());
+    _pending.clear();
+    std::inplace_merge(_active.begin(), _active.begin() + middle, _active.end(), RunsBefore);
+    Renumber();
+}
+
+void BehaviourList::Renumber() {
+    ENGINE_ASSERT(_active.size() < PENDING, "behaviours fit a slot number");
+    for (size_t i = 0; i < _active.size(); ++i) {
+        SlotOf(*_active[i]) = static_cast<uint32_t>(i);
+    }
+}
+
+void BehaviourList::CollectWithPending(std::vector<Behaviour*>& out) const {
+    for (Behaviour* b : _active) {
+        if (b != nullptr) {
+            out.push_back(b);
+        }
+    }
+    const auto joined = static_cast<std::ptrdiff_t>(out.size());
+    for (Behaviour* b : _pending) {
+        if (b != nullptr) {
+            out.push_back(b);
+        }
+    }
+    std::sort(out.begin() + joined, out.end(), RunsBefore);
+}
+
+}  // namespace engine
