@@ -1,5 +1,6 @@
 // Cost of a store flush of one changed key, against the cheapest SQLite commit of one row on the same kind of
-// file: WAL, synchronous NORMAL, the store's table, a few hundred keys, statements prepared once.
+// file: WAL, synchronous NORMAL, the store's table, a few hundred keys, statements prepared once. Then the cost
+// of opening such a store, and of the full and the quick check that opening runs on it.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -113,5 +114,56 @@ void BM_BareSqliteCommitOneRow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BareSqliteCommitOneRow);
+
+// A closed store of KEY_COUNT keys, strings among them as long as a late game's money and heart list.
+bool MakeRealisticStore(const BenchFolder& folder, const std::string& path, benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    auto store = engine::PreferenceStore::Open(path);
+    for (int i = 0; i < KEY_COUNT; ++i) {
+        if (i % 3 == 0) {
+            store->SetString(fmt::format("KEY_{}", i), std::string(60, static_cast<char>('0' + i % 10)));
+        } else {
+            store->SetInt(fmt::format("KEY_{}", i), i);
+        }
+    }
+    if (!folder.Ok() || !store->IsPersistent() || !store->Flush()) {
+        state.SkipWithError("no store file");
+        return false;
+    }
+    return true;
+}
+
+void BM_StoreOpen(benchmark::State& state) {
+    BenchFolder folder;
+    const std::string path = folder.PathOf("preferences.db");
+    if (!MakeRealisticStore(folder, path, state)) {
+        return;
+    }
+    for (auto _ : state) {
+        auto store = engine::PreferenceStore::Open(path);
+        benchmark::DoNotOptimize(store.get());
+    }
+}
+BENCHMARK(BM_StoreOpen);
+
+// The check alone, on an open connection: arg 1 is the full check the store runs, arg 0 the quick one.
+void BM_StoreCheck(benchmark::State& state) {
+    BenchFolder folder;
+    const std::string path = folder.PathOf("preferences.db");
+    if (!MakeRealisticStore(folder, path, state)) {
+        return;
+    }
+    sqlite3* raw = nullptr;
+    sqlite3_open(path.c_str(), &raw);
+    std::unique_ptr<sqlite3, Closer> db(raw);
+    const char* sql = state.range(0) == 1 ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)";
+    for (auto _ : state) {
+        if (sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            state.SkipWithError("check failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_StoreCheck)->Arg(0)->Arg(1);
 
 }  // namespace

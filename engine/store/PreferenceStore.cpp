@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "engine/Log.hpp"
@@ -61,9 +62,12 @@ const char* TypeName(int type) {
     }
 }
 
-// Busy or short of memory: the file is probably fine, so it must not be moved aside.
-bool IsTransient(int code) {
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_NOMEM;
+constexpr int BUSY_TIMEOUT_MS = 250;  // long enough for another reader's moment, short enough for a frame
+
+// Only SQLite's own word that the file is damaged or is no database moves it aside. A full disk, a read-only
+// file, no free handle, a busy lock, a dangling link: the file is probably fine and must stay where it is.
+bool IsDamage(int code) {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
 std::string_view ColumnText(sqlite3_stmt* statement, int column) {
@@ -173,13 +177,17 @@ public:
     // Opens, checks and loads every row into `values`; on failure `error` says why and nothing stays open.
     static std::unique_ptr<PreferenceFile> Open(const std::string& path, PreferenceStore::Values& values,
                                                 SqliteError& error);
+    static void KeepInMemory(const std::string& path, const SqliteError& failure, PreferenceStore::Values& values);
     bool Write(const PreferenceStore::Values& values, const PreferenceStore::KeySet& dirtyKeys, bool deleteAllFirst,
                SqliteError& error);
 
 private:
+    // Loads what a file that cannot be written still holds, so a session in memory starts from it.
+    static bool ReadOnly(const std::string& path, PreferenceStore::Values& values, SqliteError& error);
     bool Execute(const char* sql, SqliteError& error);
     bool Configure(const std::string& path, SqliteError& error);
     bool Check(SqliteError& error);
+    bool CheckTable(SqliteError& error);
     bool Prepare(const char* sql, Statement& statement, SqliteError& error);
     bool PrepareAll(SqliteError& error);
     bool Load(const std::string& path, PreferenceStore::Values& values, SqliteError& error);
@@ -208,12 +216,34 @@ std::unique_ptr<PreferenceFile> PreferenceFile::Open(const std::string& path, Pr
         error = ErrorOf(db, code);
         return nullptr;
     }
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        error = SqliteError{SQLITE_READONLY, "the file is read-only"};
+        return nullptr;
+    }
     if (!file->Configure(path, error) || !file->Check(error) || !file->Execute(CREATE_TABLE_SQL, error) ||
-        !file->PrepareAll(error) || !file->Load(path, values, error)) {
+        !file->CheckTable(error) || !file->PrepareAll(error) || !file->Load(path, values, error)) {
         values.clear();
         return nullptr;
     }
     return file;
+}
+
+bool PreferenceFile::ReadOnly(const std::string& path, PreferenceStore::Values& values, SqliteError& error) {
+    PreferenceFile file;
+    sqlite3* db = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    file._connection.reset(db);
+    if (code != SQLITE_OK) {
+        error = ErrorOf(db, code);
+        return false;
+    }
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    if (!file.Check(error) || !file.CheckTable(error) || !file.Load(path, values, error)) {
+        values.clear();
+        return false;
+    }
+    return true;
 }
 
 bool PreferenceFile::Write(const PreferenceStore::Values& values, const PreferenceStore::KeySet& dirtyKeys,
@@ -263,10 +293,11 @@ bool PreferenceFile::Configure(const std::string& path, SqliteError& error) {
     return Execute("PRAGMA synchronous=NORMAL", error);
 }
 
-// A damaged page found now moves the file aside at start, instead of failing every flush of the session.
+// A damaged page found now moves the file aside at start, instead of failing every flush of the session. The
+// full check, unlike the quick one, sees keys out of order and twice over; on a store this small it is cheap.
 bool PreferenceFile::Check(SqliteError& error) {
     Statement check;
-    if (!Prepare("PRAGMA quick_check(1)", check, error)) {
+    if (!Prepare("PRAGMA integrity_check(1)", check, error)) {
         return false;
     }
     const int code = sqlite3_step(check.get());
@@ -277,6 +308,32 @@ bool PreferenceFile::Check(SqliteError& error) {
     const std::string_view verdict = ColumnText(check.get(), 0);
     if (verdict != "ok") {
         error = SqliteError{SQLITE_CORRUPT, "integrity check: " + std::string(verdict)};
+        return false;
+    }
+    return true;
+}
+
+// A table made by hand or by another build without the key as its primary key would gain a row at every flush.
+bool PreferenceFile::CheckTable(SqliteError& error) {
+    Statement columns;
+    if (!Prepare("SELECT name, pk FROM pragma_table_info('preferences')", columns, error)) {
+        return false;
+    }
+    bool keyIsPrimary = false;
+    int primaryColumns = 0;
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
+        if (sqlite3_column_int(columns.get(), 1) != 0) {
+            ++primaryColumns;
+            keyIsPrimary = keyIsPrimary || ColumnText(columns.get(), 0) == "key";
+        }
+    }
+    if (code != SQLITE_DONE) {
+        error = ErrorOf(_connection.get(), code);
+        return false;
+    }
+    if (!keyIsPrimary || primaryColumns != 1) {
+        error = SqliteError{SQLITE_CORRUPT, "table 'preferences' does not have 'key' as its primary key"};
         return false;
     }
     return true;
@@ -309,6 +366,15 @@ bool PreferenceFile::Load(const std::string& path, PreferenceStore::Values& valu
     }
     int code = SQLITE_OK;
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+        // a missing or repeated key would load as whichever row comes last: the file is damaged
+        if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) {
+            error = SqliteError{SQLITE_CORRUPT, "a row has no text key"};
+            return false;
+        }
+        if (values.find(ColumnText(select.get(), 0)) != values.end()) {
+            error = SqliteError{SQLITE_CORRUPT, fmt::format("key '{}' appears twice", ColumnText(select.get(), 0))};
+            return false;
+        }
         const int type = sqlite3_column_type(select.get(), 2);  // read before any conversion of the column
         std::optional<PreferenceStore::Value> value = ReadValue(select.get(), type);
         if (!value) {
@@ -385,19 +451,29 @@ bool PreferenceFile::Delete(const std::string& key, SqliteError& error) {
     return Step(_delete.get(), error);
 }
 
+// The file stays untouched for the next start; whatever can still be read from it carries this session.
+void PreferenceFile::KeepInMemory(const std::string& path, const SqliteError& failure,
+                                  PreferenceStore::Values& values) {
+    SqliteError readFailure;
+    const bool read = PathExists(path) && ReadOnly(path, values, readFailure);
+    Log::Error(
+        "PreferenceStore: cannot open '{}' for writing ({}); keeping preferences in memory only for this session, "
+        "started from {}; the file is left as it is and tried again at the next start",
+        path, failure.text, read ? fmt::format("the {} keys it holds", values.size()) : std::string("no keys"));
+}
+
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& filePath) {
     Values values;
     SqliteError error;
     std::unique_ptr<PreferenceFile> file = PreferenceFile::Open(filePath, values, error);
-    if (!file && !IsTransient(error.code)) {
+    if (!file && IsDamage(error.code)) {
         MoveAsideUnreadable(filePath, error.text);
         file = PreferenceFile::Open(filePath, values, error);
     }
     if (file) {
         Log::Info("PreferenceStore: opened '{}' with {} keys", filePath, values.size());
     } else {
-        Log::Error("PreferenceStore: cannot open '{}' ({}); keeping preferences in memory only, nothing will be saved",
-                   filePath, error.text);
+        PreferenceFile::KeepInMemory(filePath, error, values);
     }
     return std::make_unique<PreferenceStore>(OpenKey{}, filePath, std::move(file), std::move(values));
 }

@@ -25,8 +25,9 @@ class PreferenceStore {
 public:
     static constexpr std::string_view FILE_NAME = "preferences.db";  // inside the persistent data folder
 
-    // Always gives a store, so the game always starts: a file that cannot be read is moved aside and a fresh
-    // one is made; when no file can be made at all, the store lives in memory only.
+    // Always gives a store, so the game always starts. Only a file SQLite finds damaged or not a database is
+    // moved aside for a fresh one; on any other failure (full disk, read-only, no handle, busy) the file is left
+    // untouched and the store lives in memory for the session, starting from what the file still lets it read.
     static std::unique_ptr<PreferenceStore> Open(const std::string& filePath);
 
     // The process-wide store the game reads through; not owned, and cleared when that store is destroyed.

@@ -24,6 +24,7 @@
 #include <sqlite3.h>
 
 #include "engine/Log.hpp"
+#include "tests/support/FaultyVfs.hpp"
 
 namespace {
 
@@ -418,6 +419,137 @@ TEST_F(PreferenceStoreTest, CorruptFileIsMovedAsideAndAFreshStoreOpens) {
         store = PreferenceStore::Open(path);
         EXPECT_EQ(store->GetInt("AFTER", 0), 1);
     }
+}
+
+// A small healthy store as a player leaves it: closed, its log folded into the file.
+void MakeHealthyStore(const std::string& path) {
+    auto store = PreferenceStore::Open(path);
+    for (const char* key : {"KEY_A", "KEY_B", "KEY_C"}) {
+        store->SetString(key, "x");
+    }
+    store->SetString("MONEY", "1234");
+    ASSERT_TRUE(store->Flush());
+}
+
+TEST_F(PreferenceStoreTest, OnlyADamagedFileIsMovedAsideEveryOtherOpenFailureKeepsIt) {
+    enum class Outcome { MovedAside, KeptInMemory };
+    struct Case {
+        const char* name;
+        FaultyVfs::Faults faults;
+        Outcome outcome;
+        bool readsOldValues;  // the session in memory starts from the file's values
+    };
+    const std::vector<Case> cases = {
+        {"disk full", {.openError = SQLITE_FULL}, Outcome::KeptInMemory, false},
+        {"no free file handle", {.openError = SQLITE_CANTOPEN}, Outcome::KeptInMemory, false},
+        {"permission denied", {.openError = SQLITE_PERM}, Outcome::KeptInMemory, false},
+        {"input error", {.readError = SQLITE_IOERR_READ}, Outcome::KeptInMemory, false},
+        {"no memory", {.openError = SQLITE_NOMEM}, Outcome::KeptInMemory, false},
+        {"busy", {.openError = SQLITE_BUSY}, Outcome::KeptInMemory, false},
+        {"locked", {.openError = SQLITE_LOCKED}, Outcome::KeptInMemory, false},
+        {"read-only file", {.openReadOnly = true}, Outcome::KeptInMemory, true},
+        {"damaged page", {.readError = SQLITE_CORRUPT}, Outcome::MovedAside, false},
+        {"not a database", {.readError = SQLITE_NOTADB}, Outcome::MovedAside, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = fmt::format("{}.db", c.name);
+        const std::string path = PathOf(name);
+        MakeHealthyStore(path);
+        fs::remove(path + "-shm");
+        const std::string healthy = ReadBytes(path);
+        Log::StartCapture();
+        {
+            FaultyVfs vfs(name);
+            vfs.Set(c.faults);
+            auto store = PreferenceStore::Open(path);
+            vfs.Set({});
+            if (c.outcome == Outcome::KeptInMemory) {
+                EXPECT_FALSE(store->IsPersistent());
+                EXPECT_TRUE(Log::CapturedContains("in memory only for this session"));
+                EXPECT_TRUE(Log::CapturedContains("tried again at the next start"));
+                EXPECT_EQ(store->GetString("MONEY", "none"), c.readsOldValues ? "1234" : "none");
+            }
+        }
+        const std::vector<fs::path> moved = MovedAside(name);
+        if (c.outcome == Outcome::MovedAside) {
+            ASSERT_EQ(moved.size(), 1u);
+            EXPECT_EQ(ReadBytes(moved[0]), healthy);
+            continue;
+        }
+        EXPECT_TRUE(moved.empty());
+        EXPECT_EQ(ReadBytes(path), healthy);
+        auto reopened = PreferenceStore::Open(path);  // the next start finds the player's store again
+        EXPECT_TRUE(reopened->IsPersistent());
+        EXPECT_EQ(reopened->GetString("MONEY", ""), "1234");
+    }
+}
+
+TEST_F(PreferenceStoreTest, DanglingLinkIsLeftInPlace) {
+    const std::string path = PathOf("link.db");
+    fs::create_symlink(PathOf("gone/preferences.db"), path);
+    auto store = PreferenceStore::Open(path);
+    EXPECT_FALSE(store->IsPersistent());
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_TRUE(MovedAside("link.db").empty());
+}
+
+TEST_F(PreferenceStoreTest, FlushWaitsOutAMomentaryLock) {
+    FaultyVfs vfs("busy.db");
+    auto store = PreferenceStore::Open(PathOf("busy.db"));
+    ASSERT_TRUE(store->IsPersistent());
+    vfs.Set({.busyWriteLocks = 3});
+    store->SetInt("MONEY", 5);
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(vfs.BusyAnswers(), 3);
+    EXPECT_GT(vfs.MicrosecondsSlept(), 0);
+}
+
+TEST_F(PreferenceStoreTest, OneByteDamagesAreCaughtAtOpen) {
+    struct Case {
+        const char* name;
+        std::string_view find;
+        std::function<void(std::string& bytes, size_t at)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"key out of order", "KEY_B", [](std::string& bytes, size_t at) { bytes[at + 4] = 'D'; }},
+        {"duplicate key", "KEY_B", [](std::string& bytes, size_t at) { bytes[at + 4] = 'A'; }},
+        // the record header's type of the key column, three bytes before the key: NULL
+        {"NULL key", "KEY_B", [](std::string& bytes, size_t at) { bytes[at - 3] = '\0'; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = fmt::format("{}.db", c.name);
+        const std::string path = PathOf(name);
+        MakeHealthyStore(path);
+        std::string bytes = ReadBytes(path);
+        const size_t at = bytes.find(c.find);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(bytes.find(c.find, at + 1), std::string::npos);
+        c.damage(bytes, at);
+        WriteBytes(path, bytes);
+        Log::StartCapture();
+
+        auto store = PreferenceStore::Open(path);
+        EXPECT_TRUE(Log::CapturedContains("moved it aside"));
+        ASSERT_EQ(MovedAside(name).size(), 1u);
+        EXPECT_EQ(ReadBytes(MovedAside(name)[0]), bytes);
+        EXPECT_FALSE(store->HasKey("KEY_A"));
+    }
+}
+
+TEST_F(PreferenceStoreTest, TableWithoutTheKeyAsPrimaryKeyIsRefused) {
+    const std::string path = PathOf("nokey.db");
+    {
+        RawConnection raw(path);
+        ASSERT_TRUE(raw.Execute(
+            "CREATE TABLE preferences (key TEXT NOT NULL, kind TEXT NOT NULL, value);"
+            "INSERT INTO preferences VALUES ('MONEY', 'string', '10'), ('MONEY', 'string', '99')"));
+    }
+    auto store = PreferenceStore::Open(path);
+    EXPECT_TRUE(Log::CapturedContains("primary key"));
+    EXPECT_EQ(MovedAside("nokey.db").size(), 1u);
+    EXPECT_FALSE(store->HasKey("MONEY"));
 }
 
 TEST_F(PreferenceStoreTest, RowsThisBuildCannotReadAreSkipped) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// A SQLite file layer over the real one that answers chosen calls with chosen errors, so tests can give the
+// store a full disk, a read-only file or a busy lock even when they run as root, whom file modes do not stop.
+// While one exists it is SQLite's default layer; the faults touch only files whose name ends in `suffix`.
+class FaultyVfs {
+public:
+    struct Faults {
+        int openError = 0;        // answer to opening the main file, 0 for none
+        bool openReadOnly = false;  // the main file opens as though its mode forbade writing
+        int readError = 0;        // answer to every read of the main file
+        int writeError = 0;       // answer to every write of any matching file, the log included
+        int busyWriteLocks = 0;   // so many attempts at the log's write lock are answered busy first
+    };
+
+    explicit FaultyVfs(std::string suffix);
+    FaultyVfs(const FaultyVfs&) = delete;
+    FaultyVfs& operator=(const FaultyVfs&) = delete;
+    ~FaultyVfs();
+
+    void Set(const Faults& faults);
+    int BusyAnswers() const;       // how many busy answers were given
+    int MicrosecondsSlept() const;  // what SQLite asked to sleep; nobody really sleeps
+};
