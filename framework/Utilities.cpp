@@ -1,7 +1,9 @@
 #include "framework/Utilities.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "engine/Log.hpp"
 #include "engine/Random.hpp"
@@ -13,6 +15,13 @@ const char* UnitName(int64_t groups) {
     // past the last suffix the amount keeps its digits with the last suffix; the game never gets there
     const size_t index = static_cast<size_t>(std::clamp<int64_t>(groups, 0, Utilities::UNIT_NAMES.size() - 1));
     return Utilities::UNIT_NAMES[index];
+}
+
+// At most five plain digits, from a big integer's own text.
+float LeadingDigits(std::string_view digits) {
+    float value = 0.0f;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
 }
 }  // namespace
 
@@ -106,20 +115,22 @@ BigInteger Utilities::GetSlowProgressionValue(int32_t level, float ratio) {
     return (BigInteger(10) * BigInteger::Pow(r, n) + hundredPow / 2) / hundredPow;
 }
 
+// Only amounts below the goal reach the digit rule, where the kept digits are few enough for a float; an amount
+// at or past the goal is 1 however many digits it has.
 float Utilities::GetPercent(const BigInteger& value, const BigInteger& requiredValue) {
-    std::string s = value.ToString();
-    std::string t = requiredValue.ToString();
+    if (requiredValue.Sign() <= 0 || value.Sign() <= 0) {
+        return 0.0f;
+    }
+    if (value >= requiredValue) {
+        return 1.0f;
+    }
+    const std::string s = value.ToString();
+    const std::string t = requiredValue.ToString();
     if (s.size() + 3 <= t.size()) {
         return 0.0f;
     }
-    const int64_t k = static_cast<int64_t>(std::min(s.size(), t.size())) - 3;
-    if (k > 0) {
-        s.resize(s.size() - static_cast<size_t>(k));
-        t.resize(t.size() - static_cast<size_t>(k));
-    }
-    const float denominator = std::stof(t);
-    if (denominator == 0.0f) {
-        return 0.0f;
-    }
-    return std::clamp(std::stof(s) / denominator, 0.0f, 1.0f);
+    const size_t k = s.size() > 3 ? s.size() - 3 : 0;
+    const float numerator = LeadingDigits(std::string_view(s).substr(0, s.size() - k));
+    const float denominator = LeadingDigits(std::string_view(t).substr(0, t.size() - k));
+    return std::clamp(numerator / denominator, 0.0f, 1.0f);
 }

@@ -32,4 +32,31 @@ TEST(Utilities, SmallNumberOperations) {
     EXPECT_FLOAT_EQ(Utilities::GetPercent(BigInteger(5), BigInteger(100000)), 0.0f);
 }
 
+TEST(Utilities, GetPercentStaysAFractionForAnyBigIntegers) {
+    const BigInteger e40 = BigInteger::Pow(BigInteger(10), 40);
+    const BigInteger e400 = BigInteger::Pow(BigInteger(10), 400);
+    struct Case {
+        const char* name;
+        BigInteger value;
+        BigInteger required;
+        float percent;
+    };
+    const Case cases[] = {
+        {"40 more digits than the goal", e40, BigInteger(7), 1.0f},
+        {"400 more digits than the goal", e400, BigInteger(123), 1.0f},
+        {"a goal of 400 digits, three short", e400 / 1000, e400, 0.0f},
+        {"a goal of 400 digits, two short", e400 / 100 * 37, e400, 0.37f},
+        {"equal and huge", e400, e400, 1.0f},
+        {"just under a huge goal", e400 - 1, e400, 0.999f},  // from the leading digits
+        {"nothing toward it", BigInteger(0), BigInteger(10), 0.0f},
+        {"a goal of nothing", BigInteger(10), BigInteger(0), 0.0f},
+        {"a negative amount", BigInteger(-5), BigInteger(10), 0.0f},
+        {"a negative goal", -e400, -e40, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FLOAT_EQ(Utilities::GetPercent(c.value, c.required), c.percent);
+    }
+}
+
 }  // namespace
