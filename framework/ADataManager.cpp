@@ -1,6 +1,13 @@
 #include "framework/ADataManager.hpp"
 
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
 #include "engine/Assert.hpp"
+#include "engine/Log.hpp"
+#include "engine/LogExcerpt.hpp"
 #include "engine/store/PreferenceStore.hpp"
 
 namespace Brisqwell {
@@ -12,6 +19,35 @@ engine::PreferenceStore& Store() {
 }
 // 32-bit wrap-around, as the store's integers are 32-bit signed
 int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+
+std::string_view TrimSpaces(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The first backup key that is free or already holds this text, so an older backup is never overwritten.
+std::string BackupKeyFor(const engine::PreferenceStore& store, std::string_view key, std::string_view text) {
+    const std::string base = fmt::format("{}{}", key, Brisqwell::ADataManager::UNREADABLE_SUFFIX);
+    std::string backup = base;
+    for (int n = 2; store.HasKey(backup) && store.GetString(backup, "") != text; ++n) {
+        backup = fmt::format("{}_{}", base, n);
+    }
+    return backup;
+}
+
+// The text moves to its backup key, so nothing is lost and later reads find the key absent without a warning.
+void KeepUnreadable(engine::PreferenceStore& store, std::string_view key, const std::string& text,
+                    std::string_view why) {
+    const std::string backup = BackupKeyFor(store, key, text);
+    engine::Log::Warning("DataManager: \"{}\" holds {}, {}; kept it under \"{}\" and reading the default", key,
+                         engine::LogExcerpt(text), why, backup);
+    store.SetString(backup, text);
+    store.DeleteKey(key);
+    store.Flush();
+}
 }  // namespace
 
 int32_t ADataManager::GetInt(std::string_view key, int32_t defaultValue) const {
@@ -50,13 +86,38 @@ std::string ADataManager::GetString(std::string_view key, std::string_view value
 
 void ADataManager::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
 
+// Reading repairs what it can: an integer row becomes its text, an unreadable text goes to a backup key. Both
+// are changes to the store, not to this layer, which keeps no state.
 BigInteger ADataManager::GetBigInteger(std::string_view key, const BigInteger& defaultValue) const {
-    if (!HasKey(key)) {
+    engine::PreferenceStore& store = Store();
+    const std::optional<engine::PreferenceStore::Kind> kind = store.GetKind(key);
+    if (!kind) {
         return defaultValue;
     }
-    // the text stays in the store until the next write; an unreadable one reads as the caller's default
-    std::optional<BigInteger> parsed = BigInteger::Parse(Store().GetString(key, ""));
-    return parsed ? *parsed : defaultValue;
+    if (*kind == engine::PreferenceStore::Kind::Int) {
+        const BigInteger value(store.GetInt(key, 0));
+        engine::Log::Warning("DataManager: \"{}\" holds the integer {} instead of its text; storing it as text",
+                             key, value.ToString());
+        store.SetString(key, value.ToString());
+        store.Flush();
+        return value;
+    }
+    if (*kind == engine::PreferenceStore::Kind::Float) {
+        KeepUnreadable(store, key, fmt::format("{}", store.GetFloat(key, 0.0f)), "a float, not a whole number");
+        return defaultValue;
+    }
+    const std::string text = store.GetString(key, "");
+    const std::string_view number = TrimSpaces(text);
+    if (number.size() > MAX_BIG_INTEGER_CHARACTERS) {
+        KeepUnreadable(store, key, text, fmt::format("longer than {} characters", MAX_BIG_INTEGER_CHARACTERS));
+        return defaultValue;
+    }
+    std::optional<BigInteger> parsed = BigInteger::Parse(number);
+    if (!parsed) {
+        KeepUnreadable(store, key, text, "not a whole number");
+        return defaultValue;
+    }
+    return *parsed;
 }
 
 void ADataManager::SetBigInteger(std::string_view key, const BigInteger& value) {

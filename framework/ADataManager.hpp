@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,9 +11,14 @@
 namespace Brisqwell {
 
 // Typed access to the game's key-value store. Booleans are 1 or 0; big integers are decimal text and
-// flush the store when written; nothing is cached here.
+// flush the store when written; nothing is cached here. A big-integer text is read past surrounding white
+// space; one that still does not read is moved to "<KEY>_UNREADABLE" with a warning, never silently replaced.
 class ADataManager : public BrisqBehaviour {
 public:
+    // Far past any amount the game reaches; a text this long is junk, and parsing it at every crossing would cost.
+    static constexpr size_t MAX_BIG_INTEGER_CHARACTERS = 256;
+    static constexpr std::string_view UNREADABLE_SUFFIX = "_UNREADABLE";  // the backup key of an unreadable value
+
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
     void SetInt(std::string_view key, int32_t value);
     int32_t AddInt(std::string_view key, int32_t value, int32_t defaultValue = 0);

@@ -499,6 +499,17 @@ bool PreferenceStore::HasKey(std::string_view key) const {
     return _values.find(key) != _values.end();
 }
 
+std::optional<PreferenceStore::Kind> PreferenceStore::GetKind(std::string_view key) const {
+    const auto found = _values.find(key);
+    if (found == _values.end()) {
+        return std::nullopt;
+    }
+    if (std::holds_alternative<int32_t>(found->second)) {
+        return Kind::Int;
+    }
+    return std::holds_alternative<float>(found->second) ? Kind::Float : Kind::String;
+}
+
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
     const auto found = _values.find(key);
     const int32_t* value = found != _values.end() ? std::get_if<int32_t>(&found->second) : nullptr;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ class PreferenceStore {
     using KeySet = std::set<std::string, std::less<>>;
 
 public:
+    enum class Kind { Int, Float, String };
+
     static constexpr std::string_view FILE_NAME = "preferences.db";  // inside the persistent data folder
 
     // Always gives a store, so the game always starts. Only a file SQLite finds damaged or not a database is
@@ -42,6 +45,7 @@ public:
     // A key holds one value of one kind: reading it as another kind gives the default, writing another kind
     // replaces it. Reads never touch the disk; writes wait in memory for Flush.
     bool HasKey(std::string_view key) const;
+    std::optional<Kind> GetKind(std::string_view key) const;  // empty when the key is absent
     int32_t GetInt(std::string_view key, int32_t defaultValue) const;
     void SetInt(std::string_view key, int32_t value);
     float GetFloat(std::string_view key, float defaultValue) const;

@@ -13,7 +13,7 @@ TEST(DataManager, TypedRules) {
     EXPECT_TRUE(data.GetBool("ABSENT", true));
     data.SetString("MONEY", "12a");
     EXPECT_EQ(data.GetBigInteger("MONEY", BigInteger(4)), BigInteger(4));
-    EXPECT_EQ(data.GetString("MONEY"), "12a");  // the text stays until the next write
+    EXPECT_EQ(data.GetString("MONEY_UNREADABLE"), "12a");  // kept, never silently replaced
     data.SetString("MONEY", "-5");
     EXPECT_EQ(data.GetBigInteger("MONEY", BigInteger(4)), BigInteger(-5));
     EXPECT_EQ(data.AddInt("COUNT", 1, 0), 1);
