@@ -1,4 +1,4 @@
-// One crossing of a flirt spot on the running first map: the income, the money stored and flushed, its texts,
+// One crossing of a flirt spot on a running map: the income, the money stored and flushed, its texts,
 // "onMoneyChange" with every handler the game has subscribed by then, and the spot's own effects.
 #include <benchmark/benchmark.h>
 
@@ -22,11 +22,13 @@
 
 namespace {
 
-// A game some way in: a long train, the first map's three spots with levelled girls, a rebirth behind it.
+// A game some way in: a long train on the fifth map (the first that allows 17 hearts), three spots with levelled
+// girls, a rebirth behind it.
 GameHarness::Options LateGame() {
     GameHarness::Options options;
     options.seedStore = [](engine::PreferenceStore& store) {
         store.SetString("SAVED_DRIVERS", "20,18,18,12,12,12,9,9,5,5,5,3,3,1,1,0,0");
+        store.SetInt("MAP", 4);
         store.SetInt("CHECKPOINT_COUNT", 3);
         store.SetInt("REBIRTH", 1);
         for (int32_t girl = 0; girl < 30; ++girl) {

@@ -34,10 +34,16 @@ public:
     static constexpr float BOUGHT_LAG_PERCENT = 0.025f;  // a bought heart starts this far behind the tail
     static constexpr float PLACE_TOLERANCE_PERCENT = 0.005f;
 
-    // What "SAVED_DRIVERS" gives: the levels that read, in order, and the pieces that did not.
+    static constexpr size_t MAX_SAVED_DRIVERS_CHARACTERS = 1024;  // far past the longest train's text
+    static constexpr size_t MAX_SKIPPED_SHOWN = 5;                 // unreadable pieces a log line quotes
+
+    // What "SAVED_DRIVERS" gives: the levels that read, in order, up to the cap; what was left out is counted.
     struct SavedTrain {
         std::vector<int32_t> levels;
-        std::vector<std::string> skipped;
+        std::vector<std::string> skipped;  // the first unreadable pieces, as a log line quotes them
+        int32_t skippedCount = 0;
+        int32_t droppedCount = 0;  // readable hearts past the cap
+        size_t cutCharacters = 0;  // past the length limit, not read at all
     };
 
     void Init();
@@ -75,7 +81,7 @@ public:
     static double SpacePercent(double basePercent, float modelSize, double roadLength);
     static float CatchUpBoost(float distancePercent);  // rush factor for a heart that far from its place
     static std::string JoinLevels(std::span<const int32_t> levels);
-    static SavedTrain ParseSavedDrivers(std::string_view text);
+    static SavedTrain ParseSavedDrivers(std::string_view text, int32_t maxHearts);
 
     engine::Ref<RoadSpline> computer;
     engine::Ref<engine::Transform> driverParent;

@@ -8,12 +8,14 @@
 #include <fmt/ranges.h>
 
 #include "engine/Log.hpp"
+#include "engine/LogExcerpt.hpp"
 #include "engine/spline/SplinePath.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
 #include "framework/ASystem.hpp"
 #include "road/Driver.hpp"
 #include "road/DriverGenerator.hpp"
+#include "road/HeartLimits.hpp"
 #include "road/HeartPopup.hpp"
 
 namespace {
@@ -114,21 +116,26 @@ void DriverManager::SaveDrivers() {
     }
 }
 
+// The train is capped at what the map lets a player buy, so a damaged list can never cost a long start.
 void DriverManager::LoadDrivers() {
     const std::string text = dataManager()->GetString(SAVED_DRIVERS, "");
     if (text.empty()) {
         return;
     }
-    const SavedTrain train = ParseSavedDrivers(text);
-    if (!train.skipped.empty()) {
-        engine::Log::Warning("DriverManager: \"SAVED_DRIVERS\" holds {} unreadable piece(s) ('{}'), skipped them",
-                             train.skipped.size(), fmt::join(train.skipped, "', '"));
+    const int32_t limit = HeartLimits::ForMap(dataManager()->GetMapIndex());
+    const SavedTrain train = ParseSavedDrivers(text, limit);
+    if (train.skippedCount > 0 || train.droppedCount > 0 || train.cutCharacters > 0) {
+        engine::Log::Warning(
+            "DriverManager: \"SAVED_DRIVERS\" holds {} unreadable piece(s) ({}), {} heart(s) past the map's limit "
+            "of {} and {} character(s) past the length limit; loading the {} heart(s) before them",
+            train.skippedCount, fmt::join(train.skipped, ", "), train.droppedCount, limit, train.cutCharacters,
+            train.levels.size());
     }
+    _drivers.reserve(train.levels.size());
     for (const int32_t level : train.levels) {
         CreateDriverBehindLast(level, false);
     }
 }
-
 int32_t DriverManager::FindMergeLevel(std::span<const int32_t> levels) {
     std::array<int32_t, MAX_LEVEL> counts{};
     for (const int32_t level : levels) {
@@ -183,17 +190,26 @@ std::string DriverManager::JoinLevels(std::span<const int32_t> levels) {
     return fmt::format("{}", fmt::join(levels, ","));
 }
 
-DriverManager::SavedTrain DriverManager::ParseSavedDrivers(std::string_view text) {
+DriverManager::SavedTrain DriverManager::ParseSavedDrivers(std::string_view text, int32_t maxHearts) {
     SavedTrain train;
+    if (text.size() > MAX_SAVED_DRIVERS_CHARACTERS) {
+        train.cutCharacters = text.size() - MAX_SAVED_DRIVERS_CHARACTERS;
+        text = text.substr(0, MAX_SAVED_DRIVERS_CHARACTERS);
+    }
     size_t start = 0;
     while (start <= text.size()) {
         const size_t comma = text.find(',', start);
         const std::string_view piece = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
         const std::optional<int32_t> level = ReadWholeNumber(piece);
-        if (level && IsHeartLevel(*level)) {
+        if (!level || !IsHeartLevel(*level)) {
+            if (train.skipped.size() < MAX_SKIPPED_SHOWN) {
+                train.skipped.push_back(engine::LogExcerpt(piece));
+            }
+            ++train.skippedCount;
+        } else if (static_cast<int32_t>(train.levels.size()) < maxHearts) {
             train.levels.push_back(*level);
         } else {
-            train.skipped.emplace_back(piece);
+            ++train.droppedCount;
         }
         if (comma == std::string_view::npos) {
             break;

@@ -26,7 +26,9 @@ double GapBehind(double ahead, double behind) {
     return Wrap(ahead - behind);
 }
 
-RoadFixture& WithTrain(RoadFixture& road, const char* saved) {
+// The last map by default: it allows the longest trains, so the train's own rules are not cut short.
+RoadFixture& WithTrain(RoadFixture& road, const char* saved, int32_t map = 9) {
+    road.game.Data().SetInt("MAP", map);
     road.game.Data().SetString("SAVED_DRIVERS", saved);
     road.BuildTrain();
     return road;
@@ -81,6 +83,47 @@ TEST(DriverManager, SavedDriversSkipsUnreadablePiecesAndLogsThemOnce) {
         });
         EXPECT_EQ(mentions, c.logged ? 1 : 0);
         EXPECT_EQ(road.game.StoredString("SAVED_DRIVERS"), c.saved);  // a load does not rewrite the key
+    }
+}
+
+std::string Train(int count, const char* piece) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += (i == 0 ? "" : ",") + std::string(piece);
+    }
+    return text;
+}
+
+TEST(DriverManager, SavedTrainIsCappedAtTheMapsHeartLimitAndLoggedOnceInShort) {
+    struct Case {
+        const char* name;
+        int32_t map;
+        std::string saved;
+        size_t loaded;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"the first map's six", 0, Train(6, "3"), 6, false},
+        {"ten thousand on the first map", 0, Train(10000, "0"), 6, true},
+        {"ten thousand on the last map", 9, Train(10000, "1"), 50, true},
+        {"a megabyte of one heart", 3, "2" + std::string(1 << 20, '0'), 0, true},
+        {"a megabyte of junk", 3, Train(1 << 18, "x"), 0, true},
+        {"junk then hearts", 0, Train(600, "x") + "," + Train(3, "1"), 0, true},  // past the length limit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoadFixture road;
+        engine::Log::StartCapture();
+        WithTrain(road, c.saved.c_str(), c.map);
+        const std::vector<std::string> lines = engine::Log::StopCapture();
+        EXPECT_EQ(road.Levels().size(), c.loaded);
+        const auto mentions = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("SAVED_DRIVERS") != std::string::npos;
+        });
+        EXPECT_EQ(mentions, c.logged ? 1 : 0);
+        for (const std::string& line : lines) {
+            EXPECT_LT(line.size(), 800u);
+        }
     }
 }
 
