@@ -3,6 +3,7 @@
 #include "engine/Log.hpp"
 #include "engine/Random.hpp"
 #include "sdk/VXConfig.hpp"
+#include "sdk/Abstracts/ADataManager.hpp"
 #include "sdk/VXDataManager.hpp"
 #include "sdk/VXManager.hpp"
 
@@ -96,6 +97,8 @@ void ABTestingManager::GenerateSample() {
     }
     const float r = engine::Random::value();
     VXDataManager::SetPlayerSample(PickSample(GetABSamples(), r));
+    // flushed at once: a first run killed before the next flush would draw the player's sample again
+    Orvexa::ADataManager::ForceSave();
 }
 
 void ABTestingManager::SetSample(const std::optional<std::string>& sample) {

@@ -9,6 +9,7 @@
 #include "engine/JsonUtility.hpp"
 #include "engine/Log.hpp"
 #include "sdk/AnalyticsManager.hpp"
+#include "sdk/Abstracts/ADataManager.hpp"
 #include "sdk/Mmp/MmpManager.hpp"
 #include "sdk/VXDataManager.hpp"
 
@@ -53,6 +54,9 @@ void VXManager::OnCreate() {
 
 void VXManager::Start() {
     const int32_t launches = VXDataManager::IncrementPlayerLaunchCount();
+    // flushed at once, with the first start's keys: a run killed before the next flush would count this launch
+    // again and could send the launch event a second time
+    Orvexa::ADataManager::ForceSave();
     if (launches != LAUNCH_EVENT_COUNT) {
         return;
     }

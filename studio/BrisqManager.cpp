@@ -11,5 +11,7 @@ void BrisqManager::OnCreate() {
 void BrisqManager::Init() {
     if (DataManager* data = dataManager()) {
         data->AddInt("PLAYER_LAUNCH_COUNT", 1, 0);
+        // flushed with the keys of the first start written before it: a run killed early still counts
+        data->ForceSave();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Time.hpp"
+#include "engine/store/PreferenceStore.hpp"
 #include <algorithm>
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
@@ -25,6 +26,18 @@ TEST(Startup, FirstLaunchOnAnEmptyStoreEndsPlayingOnMapZero) {
     EXPECT_EQ(VXManager::instance->currentLevel(), 0);
     EXPECT_EQ(game.StoredInt("LANGUAGE_INDEX", -1), 0);
     EXPECT_EQ(game.StoredInt("PLAYER_LAUNCH_COUNT"), 1);
+}
+
+// What a process killed right now would leave: the store file's flushed state, read beside the running game.
+TEST(Startup, AFirstRunKilledAfterItsFirstFrameKeepsItsLaunchCounts) {
+    GameHarness game;
+    game.StepFrames(1);
+    auto flushed = engine::PreferenceStore::Open(game.DataFolder() + "/" +
+                                                 std::string(engine::PreferenceStore::FILE_NAME));
+    EXPECT_EQ(flushed->GetInt("PLAYER_LAUNCH_COUNT", 0), 1);
+    EXPECT_EQ(flushed->GetInt("VX_PLAYER_LAUNCH_COUNT1", 0), 1);
+    ASSERT_TRUE(game.HasStored("VX_PLAYER_SAMPLE1"));  // the sample drawn at the first start stays the player's
+    EXPECT_EQ(flushed->GetString("VX_PLAYER_SAMPLE1", ""), game.StoredString("VX_PLAYER_SAMPLE1"));
 }
 
 TEST(Startup, SystemLanguageChoosesTheFirstLanguage) {
