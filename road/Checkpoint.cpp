@@ -17,6 +17,7 @@
 #include "framework/ASystem.hpp"
 #include "framework/Utilities.hpp"
 #include "road/CameraBehaviour.hpp"
+#include "road/CheckpointManager.hpp"
 #include "road/MoneyManager.hpp"
 #include "studio/BrisqManager.hpp"
 #include "studio/SoundManager.hpp"
@@ -141,9 +142,11 @@ int32_t Checkpoint::GetRandomGirlIndex(int32_t index) const {
     return candidates[static_cast<size_t>(std::clamp(pick, 0, static_cast<int32_t>(candidates.size()) - 1))];
 }
 
+// A girl's level stops at 11 after a rebirth; a stored level outside 0..11 is damage, read at its edge.
 int32_t Checkpoint::GetGirlLevel() const {
     const DataManager* data = dataManager();
-    return data != nullptr ? data->GetInt(GirlLevelKey(_girlIndex), 0) : 0;
+    const int32_t stored = data != nullptr ? data->GetInt(GirlLevelKey(_girlIndex), 0) : 0;
+    return std::clamp(stored, 0, CheckpointManager::MAX_LEVEL_GIRLS - 1);
 }
 
 void Checkpoint::InitLevel() {

@@ -102,7 +102,7 @@ void DriverManager::ShowNewHeart() {
 }
 
 void DriverManager::CheckLevelUpHeart() {
-    const int32_t driverLevel = dataManager()->GetInt(DRIVER_LEVEL, 0);
+    const int32_t driverLevel = BoughtLevel();
     if (ShouldRaiseBoughtLevel(driverLevel, GetDriverLevel())) {
         dataManager()->SetInt(DRIVER_LEVEL, driverLevel + 1);
     }

@@ -1,5 +1,7 @@
 #include "sdk/VXDataManager.hpp"
 
+#include <algorithm>
+
 #include <chrono>
 
 #include "engine/Log.hpp"
@@ -39,7 +41,16 @@ int32_t VXDataManager::GetTimestamp() const {
     return static_cast<int32_t>(milliseconds / 1000);
 }
 
-int32_t VXDataManager::GetDiffTimestamp() const { return GetTimestamp() - Store::GetInt(TIMESTAMP, 0); }
+// The first-run time is a past second since 1970: a stored value outside [0, now] is damage, read at its edge.
+int32_t VXDataManager::GetDiffTimestamp() const {
+    const int32_t now = GetTimestamp();
+    const int32_t stored = Store::GetInt(TIMESTAMP, 0);
+    const int32_t firstRun = std::clamp(stored, 0, std::max(now, 0));
+    if (firstRun != stored) {
+        engine::Log::Warning("[Vexkit - Data] \"{}\" holds {}, reading {}", TIMESTAMP, stored, firstRun);
+    }
+    return now - firstRun;
+}
 
 int32_t VXDataManager::GetPlayerLaunchCount() { return Store::GetInt(PLAYER_LAUNCH_COUNT, 0); }
 
