@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/Log.hpp"
+#include "engine/WholeFile.hpp"
 
 namespace engine {
 
@@ -77,11 +78,9 @@ std::string Device::UniqueIdentifier() {
     for (int i = 0; i < 4; ++i) {
         id += fmt::format("{:08x}", source());
     }
-    std::ofstream out(file, std::ios::trunc);
-    if (!out) {
+    if (!WriteWholeFile(file, id + "\n")) {
         Log::Warning("Device: cannot keep the identifier in '{}', using it for this run only", file.string());
     }
-    out << id << '\n';
     cached = id;
     return id;
 }

@@ -4,9 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "engine/Log.hpp"
+#include "engine/WholeFile.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace engine::render {
@@ -146,9 +149,14 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     bool saved = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
     if (!saved) {
         Log::Error("Renderer: cannot read the frame back: {}", SDL_GetError());
-    } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
+    } else if (const std::filesystem::path temporary = TemporaryPathFor(path);
+               IMG_SavePNG(shot, temporary.c_str()) != 0) {
         Log::Error("Renderer: cannot write the screenshot '{}': {}", path, IMG_GetError());
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
         saved = false;
+    } else {
+        saved = ReplaceWithTemporary(temporary, path);
     }
     SDL_FreeSurface(shot);
     return saved;
