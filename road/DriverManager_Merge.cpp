@@ -13,9 +13,10 @@
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
 #include "framework/ASystem.hpp"
+#include "road/AddButton.hpp"
+#include "road/ButtonUi.hpp"
 #include "road/Driver.hpp"
 #include "road/DriverGenerator.hpp"
-#include "road/HeartLimits.hpp"
 #include "road/HeartPopup.hpp"
 
 namespace {
@@ -122,7 +123,8 @@ void DriverManager::LoadDrivers() {
     if (text.empty()) {
         return;
     }
-    const int32_t limit = HeartLimits::ForMap(dataManager()->GetMapIndex());
+    const size_t slot = buttons::MapSlot(dataManager()->GetMapIndex(), AddButton::ADD_HEART_LIMIT_STEPS.size());
+    const int32_t limit = AddButton::ADD_HEART_LIMIT_STEPS[slot];
     const SavedTrain train = ParseSavedDrivers(text, limit);
     if (train.skippedCount > 0 || train.droppedCount > 0 || train.cutCharacters > 0) {
         engine::Log::Warning(
