@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,13 @@ public:
         Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
     }
 
+    static constexpr size_t MAX_LINE_CHARACTERS = 2048;       // a longer line is cut short, with its length
+    static constexpr size_t MAX_FILE_BYTES = 1024 * 1024;     // past it the file becomes "<path>.1", replacing
+                                                              // the one before, and a fresh file goes on
+
     static void SetMinimumLevel(LogLevel level);    // lines below it are dropped everywhere
     static void SetStderrEnabled(bool enabled);     // tests keep stderr quiet
-    static bool OpenFile(const std::string& path);  // appends; false when it cannot be opened
+    static bool OpenFile(const std::string& path);  // appends, rotating first when full; false when it cannot open
     static void CloseFile();
 
     // Capture for tests: every line written while capturing is kept as written, without a level prefix.

@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include "engine/Log.hpp"
+#include "engine/LogExcerpt.hpp"
 
 namespace engine {
 namespace {
@@ -372,16 +373,17 @@ bool PreferenceFile::Load(const std::string& path, PreferenceStore::Values& valu
             return false;
         }
         if (values.find(ColumnText(select.get(), 0)) != values.end()) {
-            error = SqliteError{SQLITE_CORRUPT, fmt::format("key '{}' appears twice", ColumnText(select.get(), 0))};
+            error = SqliteError{SQLITE_CORRUPT,
+                                fmt::format("key {} appears twice", LogExcerpt(ColumnText(select.get(), 0)))};
             return false;
         }
         const int type = sqlite3_column_type(select.get(), 2);  // read before any conversion of the column
         std::optional<PreferenceStore::Value> value = ReadValue(select.get(), type);
         if (!value) {
             Log::Warning(
-                "PreferenceStore: key '{}' in '{}' holds kind '{}' with a value of type {} that this build "
+                "PreferenceStore: key {} in '{}' holds kind {} with a value of type {} that this build "
                 "cannot read; skipping it",
-                ColumnText(select.get(), 0), path, ColumnText(select.get(), 1), TypeName(type));
+                LogExcerpt(ColumnText(select.get(), 0)), path, LogExcerpt(ColumnText(select.get(), 1)), TypeName(type));
             continue;
         }
         values.insert_or_assign(std::string(ColumnText(select.get(), 0)), std::move(*value));

@@ -12,6 +12,7 @@
 #include "framework/EventManager.hpp"
 #include "scene/System.hpp"
 #include "road/Checkpoint.hpp"
+#include "road/CheckpointColors.hpp"
 #include "road/CheckpointManager.hpp"
 #include "road/Map.hpp"
 #include "road/MoneyManager.hpp"
@@ -144,12 +145,16 @@ TEST(Checkpoint, LabelAndColoursFollowTheGirlsStoredLevel) {
     EXPECT_EQ(spot.iColoring.front()->color,
               (engine::Color{Checkpoint::COLORS[7].r, Checkpoint::COLORS[7].g, Checkpoint::COLORS[7].b, 0.5f}));
 
-    // a level from elsewhere, past the palette: white, never a read outside it
-    for (const int32_t stored : {35, 1000, -3}) {
-        spots.game.Data().SetInt("GIRL_6_LEVEL", stored);
+    // a level from elsewhere, past a girl's range 0..11, reads at the range's edge
+    struct Damaged {
+        int32_t stored;
+        int32_t read;
+    };
+    for (const Damaged d : {Damaged{35, 11}, Damaged{1000, 11}, Damaged{INT32_MAX, 11}, Damaged{-3, 0}}) {
+        spots.game.Data().SetInt("GIRL_6_LEVEL", d.stored);
         spots.game.Events().TriggerEvent("onLevelUpGirl");
-        EXPECT_EQ(spot.tLevel->text, "LEVEL " + std::to_string(stored + 1));
-        EXPECT_EQ(spot.tLevel->color, engine::Color::White()) << stored;
+        EXPECT_EQ(spot.tLevel->text, "LEVEL " + std::to_string(d.read + 1));
+        EXPECT_EQ(spot.tLevel->color, CheckpointColors::ForLevel(d.read)) << d.stored;
     }
 }
 
@@ -170,7 +175,7 @@ TEST(Checkpoint, APictureAndEmoteShowTheGirlsSpritesOrNothingForAGirlWithoutOne)
         return spot.emotesParent->GetGameObject().GetChildByIndex(0)->GetComponent<engine::Image>();
     };
     EXPECT_EQ(emoteOf(spots.Spot(0))->sprite.GetName(), "EMOTE_4");
-    EXPECT_FALSE(emoteOf(spots.Spot(1))->sprite);  // level 40 has no emote
+    EXPECT_EQ(emoteOf(spots.Spot(1))->sprite.GetName(), "EMOTE_11");  // a stored 40 reads as the top level
 }
 
 TEST(Checkpoint, AHeartFiresOnlyTheTriggersOfItsOwnLevelOncePerSpotAndLap) {
