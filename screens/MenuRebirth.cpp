@@ -15,6 +15,7 @@
 #include "road/DriverManager.hpp"
 #include "road/Map.hpp"
 #include "road/MoneyManager.hpp"
+#include "road/RosesManager.hpp"
 #include "screens/MenuGame.hpp"
 
 namespace {
@@ -79,6 +80,13 @@ void MenuRebirth::Reborn() {
     MenuGame* game = menuGame.Get();
     if (game != nullptr && game->moneyManager) {
         game->moneyManager->EarnMoney(BigInteger(0));
+    }
+    if (game != nullptr && game->rosesManager) {
+        game->rosesManager->Refresh(0.0f);
+    }
+    if (game != nullptr) {
+        game->SetupEvents();
+        game->Refresh();
     }
     if (s != nullptr) {
         s->Reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ class Text;
 struct ButtonGame {
     // Keys: an int when the value reads as a whole number, else a string ("MONEY", "SAVED_DRIVERS").
     explicit ButtonGame(std::map<std::string, std::string> seed = {}, bool ads = false);
+    ButtonGame(std::initializer_list<std::pair<const std::string, std::string>> seed, bool ads = false)
+        : ButtonGame(std::map<std::string, std::string>(seed), ads) {}
 
     MenuGame& Screen();
     AddButton& Add();
