@@ -29,9 +29,11 @@ constexpr engine::Vec2 ROAD_HINT_POSITION{0.0f, 0.0f};
 constexpr engine::Vec2 BOOK_HINT_POSITION{0.0f, -700.0f};
 constexpr size_t TUTORIAL_DESTINATIONS = 8;
 
-// A round button showing one picture.
-engine::Button* AddIconButton(engine::GameObject& parent, const char* name, const engine::Sprite& icon) {
-    engine::GameObject* object = ui::AddRect(parent, name, {0.5f, 0.5f}, {SIDE_BUTTON_SIZE, SIDE_BUTTON_SIZE});
+// A round button showing one picture, placed from the screen's lower right corner.
+engine::Button* AddIconButton(engine::GameObject& parent, const char* name, const engine::Sprite& icon,
+                              engine::Vec2 position) {
+    engine::GameObject* object =
+        ui::AddRect(parent, name, {1.0f, 0.0f}, {SIDE_BUTTON_SIZE, SIDE_BUTTON_SIZE}, position);
     engine::Image* back = ui::AddImage(*object, engine::Color::White(), engine::Sprite::Circle(128));
     auto* button = object->AddComponent<engine::Button>();
     button->targetGraphic = back;
@@ -57,21 +59,15 @@ engine::Text* BuildRosesCounter(engine::GameObject& screen, MenuGame& menu) {
     return text;
 }
 
-// The book, buildings and collect buttons in a column on the right, above the bottom bar.
-void BuildSideColumn(engine::GameObject& screen, MenuGame& menu, DeactivateLayoutAfterSetup& layoutPass) {
-    engine::GameObject* column = ui::AddRect(screen, "SideButtons", {1.0f, 0.0f}, {SIDE_BUTTON_SIZE, 660},
-                                             {-140, BOTTOM_BAR_HEIGHT + 380});
-    auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = 30.0f;
-    layout->childAlignment = engine::TextAnchor::LowerCenter;
-    layoutPass.verticalLayouts.emplace_back(layout);
-
-    menu.bBook = AddIconButton(*column, "BookButton", BookSprite());
+// The book button, and below it the buildings button with the collect button in its place, on the right above
+// the bottom bar. They are placed once, not by a layout group: they show only after the layout pass.
+void BuildSideButtons(engine::GameObject& screen, MenuGame& menu) {
+    menu.bBook = AddIconButton(screen, "BookButton", BookSprite(), {-140, BOTTOM_BAR_HEIGHT + 500});
     engine::GameObject* badge = ui::AddRect(menu.bBook->GetGameObject(), "Pastille", {1.0f, 1.0f}, {56, 56}, {-30, -30});
     ui::AddImage(*badge, engine::Color::FromRgb(0xE53935), engine::Sprite::Circle(64))->raycastTarget = false;
     badge->SetActive(false);
-    menu.bBuilding = AddIconButton(*column, "BuildingsButton", BuildingsSprite());
-    menu.bCollect = AddIconButton(*column, "CollectButton", CollectSprite());
+    menu.bBuilding = AddIconButton(screen, "BuildingsButton", BuildingsSprite(), {-140, BOTTOM_BAR_HEIGHT + 250});
+    menu.bCollect = AddIconButton(screen, "CollectButton", CollectSprite(), {-140, BOTTOM_BAR_HEIGHT + 250});
     for (const engine::Ref<engine::Button>& button : {menu.bBook, menu.bBuilding, menu.bCollect}) {
         button->GetGameObject().SetActive(false);
     }
@@ -121,12 +117,12 @@ GameScreenFrame BuildGameScreen(engine::GameObject& screen, MenuGame& menu, Deac
                                                {150, BOTTOM_BAR_HEIGHT + 200});
     rewarded->SetActive(false);
     menu.rvButtons = rewarded;
-    BuildSideColumn(screen, menu, layoutPass);
+    BuildSideButtons(screen, menu);
 
     engine::GameObject* bar = ui::AddRect(screen, "BottomBar", {0.5f, 0.0f},
                                           {engine::RectTransform::REFERENCE_WIDTH, BOTTOM_BAR_HEIGHT},
                                           {0, BOTTOM_BAR_HEIGHT / 2.0f});
-    ui::AddImage(*bar, engine::Color{0.12f, 0.03f, 0.10f, 0.35f})->raycastTarget = false;
+    ui::AddImage(*bar, engine::Color{0.30f, 0.10f, 0.26f, 0.92f}, ui::RoundedPanel())->raycastTarget = false;
     auto* row = bar->AddComponent<engine::HorizontalLayoutGroup>();
     row->padding = {30.0f, 30.0f, 40.0f, 70.0f};
     row->spacing = 24.0f;

@@ -48,18 +48,29 @@ engine::Sprite RoseSprite() {
     });
 }
 
+// A pointing finger up from a rounded fist; the fingertip is the top centre of the picture.
+bool InHand(engine::Vec2 p) {
+    const bool finger = InBox(p, -0.16f, -0.1f, 0.16f, 0.74f) || InEllipse(p, {0.0f, 0.74f}, 0.16f, 0.16f);
+    const bool fist = InEllipse(p, {0.08f, -0.38f}, 0.5f, 0.43f);
+    const bool thumb = InEllipse(p, {-0.4f, -0.12f}, 0.16f, 0.3f);
+    return finger || fist || thumb;
+}
+
 engine::Sprite HandSprite() {
     return engine::Sprite::Generate("TutorialHand", SIZE, SIZE, [](int x, int y) {
         const engine::Vec2 p = Unit(x, y);
-        // a pointing finger up from a rounded fist; the fingertip is the top centre of the picture
-        const bool finger = InBox(p, -0.16f, -0.1f, 0.16f, 0.78f) || InEllipse(p, {0.0f, 0.78f}, 0.16f, 0.16f);
-        const bool fist = InEllipse(p, {0.08f, -0.38f}, 0.52f, 0.45f);
-        const bool thumb = InEllipse(p, {-0.42f, -0.12f}, 0.16f, 0.3f);
-        if (!(finger || fist || thumb)) {
+        if (!InHand(p)) {
             return engine::Color::Clear();
         }
-        const bool nail = InEllipse(p, {0.0f, 0.74f}, 0.09f, 0.1f);
-        return nail ? engine::Color::FromRgb(0xF7D6CC) : engine::Color::White();
+        // a dark rim, so that the white hand reads over the white buttons too
+        constexpr float RIM = 0.07f;
+        for (const engine::Vec2 step : {engine::Vec2{RIM, 0.0f}, engine::Vec2{-RIM, 0.0f}, engine::Vec2{0.0f, RIM},
+                                        engine::Vec2{0.0f, -RIM}}) {
+            if (!InHand({p.x + step.x, p.y + step.y})) {
+                return engine::Color::FromRgb(0x5A2340);
+            }
+        }
+        return InEllipse(p, {0.0f, 0.7f}, 0.09f, 0.1f) ? engine::Color::FromRgb(0xF7D6CC) : engine::Color::White();
     });
 }
 

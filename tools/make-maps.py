@@ -35,7 +35,11 @@ FIELD_OF_VIEW = 50.0      # degrees, vertical: the main camera's default
 ASPECT = 414.0 / 896.0    # the upright phone screen, width over height
 PITCH = 42.0              # degrees the camera looks down
 MARGIN = 1.2              # world units kept around the road (the spots stand beside it)
-SPOT_OFFSET = [0.0, 0.0, -1.3]  # from the road: along it, up, to its right (inside these loops)
+SPOT_OFFSET = [0.0, 0.0, 0.0]  # from the road: along it, up, to its right; the spots mark the road itself
+# A spot is turned to the road's heading where it stands; this quarter turn on top points its picture across
+# the road, and the picture swings to the side away from the camera, so it stands beside the road, outside
+# the loop on its far half and inside it on its near half, and neighbours never share a place.
+SPOT_ANGLE = [0.0, -90.0, 0.0]
 
 
 def road_points(radius, harmonics, width):
@@ -90,7 +94,7 @@ for index, (radius, harmonics, width) in enumerate(SHAPES):
         "cameraBounds": {"center": [0.0, 0.0, 0.0], "extents": [round(half_x / 2, 2), 0.0, round(half_z / 2, 2)]},
         "mapCenter": [0.0, 0.0, 0.0],
         "spotOffset": SPOT_OFFSET,
-        "spotAngle": [0.0, 0.0, 0.0],
+        "spotAngle": SPOT_ANGLE,
     }
     with open(os.path.join(out, f"Map{index}.json"), "w") as f:
         json.dump(data, f, indent=2)
