@@ -24,19 +24,26 @@ void ForEachObject(GameObject& object, const F& f) {
     }
 }
 
-bool IsReady(const Routine::promise_type& p, const Engine::TimeState& time) {
+bool IsReady(const detail::RoutinePromise& p, const Engine::TimeState& time) {
     if (time.frameCount <= p.waitFrame) {
         return false;
     }
     switch (p.wait) {
-        case Routine::WaitKind::None:
-        case Routine::WaitKind::NextFrame: return true;
-        case Routine::WaitKind::GameSeconds: return time.time >= p.until;
-        case Routine::WaitKind::RealSeconds: return time.unscaledTime >= p.until;
-        case Routine::WaitKind::Condition: return !p.condition || p.condition();
-        case Routine::WaitKind::Child: return false;
+        case WaitKind::None:
+        case WaitKind::NextFrame: return true;
+        case WaitKind::GameSeconds: return time.time >= p.until;
+        case WaitKind::RealSeconds: return time.unscaledTime >= p.until;
+        case WaitKind::Condition: return !p.condition || p.condition();
+        case WaitKind::Child: return false;
     }
     return true;
+}
+
+// One step of a routine, up to its next wait or its end.
+void RunStep(RoutineTask& task) {
+    task.Move(RoutineState::Running);
+    task.current->self.resume();
+    task.Move(RoutineState::Waiting);  // unless it finished or was stopped on the way
 }
 
 }  // namespace
@@ -239,17 +246,14 @@ RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine) {
     task->ownerIndex = owner._routineTasks.size();
     owner._routineTasks.push_back(task.get());
     task->root = routine.Release();
-    task->current = task->root;
+    task->current = &task->root.promise();
     task->root.promise().task = task.get();
     RoutineTask* raw = task.get();
     _routines.push_back(std::move(task));
-    raw->running = true;
-    raw->current.resume();
-    raw->running = false;
-    if ((raw->finished || raw->stopped) && raw->root) {
+    RunStep(*raw);
+    if (raw->IsEnded() && raw->root) {
         raw->root.destroy();
         raw->root = {};
-        raw->finished = true;
     }
     return {raw->id};
 }
@@ -264,13 +268,13 @@ void Engine::StopRoutine(RoutineHandle handle) {
 }
 
 void Engine::StopTask(RoutineTask& task) {
-    if (task.finished || task.stopped) {
+    const bool inStep = task.state == RoutineState::Running;
+    if (!task.Move(RoutineState::Stopped)) {
         return;
     }
-    task.stopped = true;
     Unlist(task);
     // a frame stopped inside its own step is destroyed when the step returns; its locals may start routines
-    if (!task.running) {
+    if (!inStep) {
         if (Routine::Handle frame = std::exchange(task.root, {})) {
             frame.destroy();
         }
@@ -283,6 +287,7 @@ void Engine::Unlist(RoutineTask& task) {
     }
     if (Behaviour* owner = task.owner.Get()) {
         std::vector<RoutineTask*>& list = owner->_routineTasks;
+        ENGINE_ASSERT(task.ownerIndex < list.size() && list[task.ownerIndex] == &task, "a routine knows its place");
         RoutineTask* last = list.back();
         list[task.ownerIndex] = last;
         last->ownerIndex = task.ownerIndex;
@@ -305,39 +310,38 @@ void Engine::StopRoutinesOf(Behaviour& owner) {
 
 size_t Engine::RunningRoutineCount() const {
     return static_cast<size_t>(std::count_if(_routines.begin(), _routines.end(),
-                                             [](const auto& t) { return !t->finished && !t->stopped; }));
+                                             [](const auto& t) { return !t->IsEnded(); }));
 }
 
 void Engine::ResumeRoutines() {
     for (size_t i = 0; i < _routines.size(); ++i) {
         RoutineTask* task = _routines[i].get();
-        if (task->finished || task->stopped || !task->current) {
+        if (task->IsEnded() || task->current == nullptr) {
             continue;
         }
         if (!task->owner) {
-            task->stopped = true;  // its behaviour is gone: never run its code again
+            task->Move(RoutineState::Stopped);  // its behaviour is gone: never run its code again
             continue;
         }
         bool ready = false;
         try {
-            ready = IsReady(task->current.promise(), _time);
+            ready = IsReady(*task->current, _time);
         } catch (const std::exception& e) {
             Log::Error("Routine of '{}': wait condition failed: {}", task->owner ? task->owner->GetName() : "?", e.what());
-            task->stopped = true;
+            task->Move(RoutineState::Stopped);
         } catch (...) {
             Log::Error("Routine of '{}': wait condition failed", task->owner ? task->owner->GetName() : "?");
-            task->stopped = true;
+            task->Move(RoutineState::Stopped);
         }
         if (!ready) {
             continue;
         }
-        task->running = true;
-        task->current.resume();
-        task->running = false;
+        task->current->condition = nullptr;  // its captures go with the wait
+        RunStep(*task);
     }
     std::vector<Routine::Handle> ended;
     std::erase_if(_routines, [&ended](const std::unique_ptr<RoutineTask>& t) {
-        if (!t->finished && !t->stopped) {
+        if (!t->IsEnded()) {
             return false;
         }
         Unlist(*t);

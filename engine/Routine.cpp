@@ -9,21 +9,35 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> done) noexcept {
-    promise_type& promise = done.promise();
-    RoutineTask* task = promise.task;
-    if (promise.parent && task != nullptr && !task->stopped) {
-        task->current = promise.parent;
-        return promise.parent;  // the awaiting routine goes on in the same step
+bool RoutineTask::Move(RoutineState to) {
+    bool allowed = false;
+    switch (to) {
+        case RoutineState::Waiting:
+        case RoutineState::Finished: allowed = state == RoutineState::Running; break;
+        case RoutineState::Running: allowed = state == RoutineState::Waiting; break;
+        case RoutineState::Stopped: allowed = !IsEnded(); break;
     }
-    if (task != nullptr && !promise.parent) {
-        task->finished = true;
+    if (allowed) {
+        state = to;
+    }
+    return allowed;
+}
+
+namespace detail {
+
+std::coroutine_handle<> RoutinePromise::FinalAwaiter::await_suspend(std::coroutine_handle<>) noexcept {
+    RoutineTask* task = done.task;
+    if (done.parent != nullptr && task != nullptr && task->state != RoutineState::Stopped) {
+        task->current = done.parent;
+        return done.parent->self;  // the awaiting routine goes on in the same step
+    }
+    if (task != nullptr && done.parent == nullptr) {
+        task->Move(RoutineState::Finished);
     }
     return std::noop_coroutine();
 }
 
-void Routine::promise_type::unhandled_exception() {
+void RoutinePromise::unhandled_exception() {
     const char* owner = "?";
     if (task != nullptr && task->owner) {
         owner = task->owner->GetName().c_str();
@@ -36,36 +50,33 @@ void Routine::promise_type::unhandled_exception() {
         Log::Error("Routine of '{}' failed", owner);
     }
     if (task != nullptr) {
-        task->stopped = true;
+        task->Move(RoutineState::Stopped);
     }
 }
 
-std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle awaiting) noexcept {
-    RoutineTask* task = awaiting.promise().task;
-    if (task != nullptr && task->stopped) {
+std::coroutine_handle<> BeginChild(RoutinePromise& child, RoutinePromise& awaiting) {
+    RoutineTask* task = awaiting.task;
+    if (task != nullptr && task->state == RoutineState::Stopped) {
         return std::noop_coroutine();  // stopped during this step: nothing more of it runs
     }
-    child.promise().task = task;
-    child.promise().parent = awaiting;
+    child.task = task;
+    child.parent = &awaiting;
     if (task != nullptr) {
-        task->current = child;
+        task->current = &child;
     }
-    return child;  // the nested routine runs at once, up to its first wait
+    return child.self;  // the nested routine runs at once, up to its first wait
 }
 
-void Routine::ChildAwaiter::await_resume() noexcept {}
-
-namespace detail {
-
-void BeginWait(Routine::Handle h, Routine::WaitKind kind, double seconds, std::function<bool()> condition) {
-    Routine::promise_type& promise = h.promise();
+void BeginWait(RoutinePromise& promise, WaitKind kind, double seconds) {
     const Engine::TimeState& time = Engine::Current().GetTime();
     promise.wait = kind;
     promise.waitFrame = time.frameCount;
-    promise.until = (kind == Routine::WaitKind::RealSeconds ? time.unscaledTime : time.time) + seconds;
-    promise.condition = std::move(condition);
+    promise.until = (kind == WaitKind::RealSeconds ? time.unscaledTime : time.time) + seconds;
+    if (kind != WaitKind::Condition) {
+        promise.condition = nullptr;
+    }
     if (promise.task != nullptr) {
-        promise.task->current = h;
+        promise.task->current = &promise;
     }
 }
 

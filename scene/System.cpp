@@ -230,12 +230,10 @@ void System::ReviewPopup() {
 }
 
 engine::Routine System::OpenReviewOnceBookCloses() {
-    // named before the wait: GCC 12 destroys a lambda written inside a co_await expression twice
-    engine::WaitUntil bookClosed([self = engine::Ref<System>(this)] {
+    co_await engine::WaitUntil([self = engine::Ref<System>(this)] {
         return !self || !self->menuGame || !self->menuGame->flirtBook ||
                !self->menuGame->flirtBook->GetGameObject().IsActiveInHierarchy();
     });
-    co_await bookClosed;
     if (menuGame && menuGame->menuReview) {
         menuGame->menuReview->Display();
     }

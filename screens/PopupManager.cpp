@@ -127,11 +127,9 @@ void PopupManager::DisplayUnlock(const std::string& title, const std::string& me
 
 engine::Routine PopupManager::WaitBeforeLaunchUnlock(std::string title, std::string message, engine::Sprite icon,
                                                      std::function<void()> onClose) {
-    // a named condition: a temporary inside the awaited expression is destroyed twice by this compiler
-    engine::WaitUntil panelClosed([self = engine::Ref<PopupManager>(this)] {
+    co_await engine::WaitUntil([self = engine::Ref<PopupManager>(this)] {
         return !self || !self->popupUnlocked || !self->popupUnlocked->GetGameObject().IsActiveSelf();
     });
-    co_await panelClosed;
     if (!popupUnlocked) {
         co_return;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Behaviour.hpp"
@@ -107,8 +108,7 @@ engine::Routine Child(std::vector<std::string>* log) {
 engine::Routine Parent(std::vector<std::string>* log, const bool* flag) {
     co_await Child(log);
     log->push_back("parent after child");
-    engine::WaitUntil flagged([flag] { return *flag; });
-    co_await flagged;
+    co_await engine::WaitUntil([flag] { return *flag; });
     log->push_back("parent done");
 }
 
@@ -145,6 +145,86 @@ TEST_F(RoutineFixture, StopRoutineAndDelayedCalls) {
     engine::Time::SetTimeScale(1.0f);
     Step(4);
     EXPECT_EQ(game, 1);
+}
+
+
+// A condition written inside the co_await expression, capturing a handle to its owner, as game code does.
+class Waiter : public engine::Behaviour {
+public:
+    bool ready = false;
+    std::vector<std::string>* log = nullptr;
+    engine::Routine WaitForReady() {
+        co_await engine::WaitUntil([self = engine::Ref<Waiter>(this)] { return !self || self->ready; });
+        log->push_back("ready");
+    }
+};
+
+// Only handles and plain values may be captured: a capture that owns memory does not compile.
+static_assert(!std::is_constructible_v<engine::WaitUntil, decltype([text = std::string()] { return text.empty(); })>);
+static_assert(std::is_constructible_v<engine::WaitUntil, decltype([flag = static_cast<bool*>(nullptr)] { return *flag; })>);
+
+TEST_F(RoutineFixture, AConditionWrittenInsideTheWaitCapturesAHandleSafely) {
+    auto* waiter = host->GetGameObject().CreateChild("waiter")->AddComponent<Waiter>();
+    waiter->log = &log;
+    waiter->StartRoutine(waiter->WaitForReady());
+    Step(3);
+    EXPECT_TRUE(log.empty());
+    waiter->ready = true;
+    EXPECT_TRUE(log.empty());  // tested in the frames to come, not at once
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"ready"}));
+    EXPECT_EQ(engine->RunningRoutineCount(), 0u);
+}
+
+engine::Task<int> CountAfterAFrame(int from) {
+    co_await engine::NextFrame{};
+    co_return from + 1;
+}
+
+engine::Task<std::string> Spell(int n) {
+    const int next = co_await CountAfterAFrame(n);
+    co_return std::to_string(next) + "!";
+}
+
+// Stands in for a request answered some frames later.
+struct PendingReply {
+    bool done = false;
+    std::string body;
+    bool IsDone() const { return done; }
+    std::string TakeResult() { return std::move(body); }
+};
+
+engine::Routine AwaitValues(std::vector<std::string>* log, PendingReply* reply) {
+    const std::string spelled = co_await Spell(41);
+    log->push_back(spelled);
+    const std::string body = co_await *reply;
+    log->push_back("reply " + body);
+}
+
+TEST_F(RoutineFixture, ARoutineAwaitsTheValueOfAChildOrOfAPendingResult) {
+    PendingReply reply;
+    host->StartRoutine(AwaitValues(&log, &reply));
+    EXPECT_TRUE(log.empty());
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"42!"}));
+    Step(2);
+    reply.body = "ok";
+    reply.done = true;
+    EXPECT_EQ(log.size(), 1u);
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"42!", "reply ok"}));
+    EXPECT_EQ(engine->RunningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineFixture, DestroyingTheOwnerOfAWaitingChildStopsTheWholeRoutine) {
+    PendingReply reply;
+    auto* owner = host->GetGameObject().CreateChild("owner")->AddComponent<Host>();
+    owner->StartRoutine(AwaitValues(&log, &reply));
+    engine->DestroyImmediate(&owner->GetGameObject());
+    reply.done = true;
+    Step(3);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(engine->RunningRoutineCount(), 0u);
 }
 
 }  // namespace
