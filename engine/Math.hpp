@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
+
+inline constexpr float PI = std::numbers::pi_v<float>;
 
 // Small value types of the world and the interface; y is up in the world, and in the interface.
 struct Vec2 {
@@ -63,7 +66,7 @@ struct Quat {
         return v + t * w + Vec3::Cross(u, t);
     }
     static Quat AngleAxis(float degrees, Vec3 axis) {
-        const float half = degrees * 0.5f * 3.14159265358979f / 180.0f;
+        const float half = degrees * 0.5f * PI / 180.0f;
         const Vec3 a = axis.Normalized() * std::sin(half);
         return {a.x, a.y, a.z, std::cos(half)};
     }

@@ -1,6 +1,7 @@
 #include "engine/RectTransform.hpp"
 
 #include "engine/GameObject.hpp"
+#include "engine/Screen.hpp"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ RectTransform* RectTransform::GetParentRect() const {
 
 Rect RectTransform::GetLocalRect() const {
     const RectTransform* parent = GetParentRect();
-    Vec2 parentSize{REFERENCE_WIDTH, REFERENCE_HEIGHT};
+    Vec2 parentSize{Screen::REFERENCE_WIDTH, Screen::REFERENCE_HEIGHT};
     if (parent != nullptr) {
         const Rect parentRect = parent->GetLocalRect();
         parentSize = {parentRect.width, parentRect.height};
@@ -39,7 +40,7 @@ Rect RectTransform::GetLocalRect() const {
 
 Rect RectTransform::GetCanvasRect() const {
     const RectTransform* parent = GetParentRect();
-    Rect parentRect{0.0f, 0.0f, REFERENCE_WIDTH, REFERENCE_HEIGHT};
+    Rect parentRect{0.0f, 0.0f, Screen::REFERENCE_WIDTH, Screen::REFERENCE_HEIGHT};
     Vec2 parentScale{1.0f, 1.0f};
     if (parent != nullptr) {
         parentRect = parent->GetCanvasRect();

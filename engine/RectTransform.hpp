@@ -8,9 +8,6 @@ namespace engine {
 // Layout of an interface object inside its parent's rectangle, in canvas units (y up, origin bottom left).
 class RectTransform : public Transform {
 public:
-    static constexpr float REFERENCE_WIDTH = 1242.0f;
-    static constexpr float REFERENCE_HEIGHT = 2688.0f;
-
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

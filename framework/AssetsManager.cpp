@@ -8,6 +8,7 @@
 #include "framework/DataManager.hpp"
 #include "framework/LanguageCodes.hpp"
 #include "framework/ASystem.hpp"
+#include "framework/StoreKeys.hpp"
 
 void AssetsManager::OnCreate() {
     assetsManager(this);
@@ -164,7 +165,7 @@ bool AssetsManager::HasFile(int32_t girlIndex, int32_t selfieIndex) const {
 }
 
 std::string AssetsManager::CurrentLanguageCode() {
-    const int32_t index = dataManager() != nullptr ? dataManager()->GetInt("LANGUAGE_INDEX", -1) : -1;
+    const int32_t index = dataManager() != nullptr ? dataManager()->GetInt(keys::LANGUAGE_INDEX, -1) : -1;
     if (index < 0 || index >= static_cast<int32_t>(LANGUAGE_CODES.size())) {
         return "";  // no language chosen yet (or a stored index from elsewhere)
     }

@@ -58,9 +58,13 @@ engine::Routine BrisqBehaviour::_InvokeCallback(float delay, std::function<void(
     }
 }
 
-float BrisqBehaviour::ScreenScaleW() { return static_cast<float>(engine::Screen::width()) / 1242.0f; }
+float BrisqBehaviour::ScreenScaleW() {
+    return static_cast<float>(engine::Screen::width()) / engine::Screen::REFERENCE_WIDTH;
+}
 
-float BrisqBehaviour::ScreenScaleH() { return static_cast<float>(engine::Screen::height()) / 2688.0f; }
+float BrisqBehaviour::ScreenScaleH() {
+    return static_cast<float>(engine::Screen::height()) / engine::Screen::REFERENCE_HEIGHT;
+}
 
 void BrisqBehaviour::OnQuit() { isQuitting = true; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/ResourcesManager.hpp"
+#include "framework/StoreKeys.hpp"
 
 namespace {
 int32_t NumberMaps() {
@@ -17,11 +18,11 @@ int32_t DataManager::GetMapIndex() const { return GetInt(MAP, 0); }
 
 int32_t DataManager::GetMapCount() const {
     // three maps are held back until the first rebirth
-    return GetInt("REBIRTH", 0) <= 0 ? NumberMaps() - 3 : NumberMaps();
+    return GetInt(keys::REBIRTH, 0) <= 0 ? NumberMaps() - 3 : NumberMaps();
 }
 
 bool DataManager::IsLastMap() const {
-    const int32_t last = GetInt("REBIRTH", 0) <= 0 ? NumberMaps() - 4 : NumberMaps() - 1;
+    const int32_t last = GetInt(keys::REBIRTH, 0) <= 0 ? NumberMaps() - 4 : NumberMaps() - 1;
     return GetMapIndex() == last;
 }
 

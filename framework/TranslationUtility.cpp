@@ -6,6 +6,7 @@
 #include "engine/ui/Text.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/LanguageCodes.hpp"
+#include "framework/StoreKeys.hpp"
 
 void TranslationUtility::InitLanguageFile() {
     RefreshLanguage();
@@ -27,7 +28,7 @@ void TranslationUtility::InitLanguageFile() {
 }
 
 void TranslationUtility::RefreshLanguage() {
-    _languageCodeIndex = dataManager() != nullptr ? dataManager()->GetInt("LANGUAGE_INDEX", -1) : -1;
+    _languageCodeIndex = dataManager() != nullptr ? dataManager()->GetInt(keys::LANGUAGE_INDEX, -1) : -1;
 }
 
 std::string TranslationUtility::CurrentCode() const {

@@ -8,6 +8,7 @@
 #include "engine/Log.hpp"
 #include "engine/Random.hpp"
 #include "framework/DataManager.hpp"
+#include "framework/StoreKeys.hpp"
 #include "framework/TranslationUtility.hpp"
 
 namespace {
@@ -58,7 +59,7 @@ engine::Vec2 Utilities::ConvertTargetPosition(const engine::Transform& rect, eng
 }
 
 int32_t Utilities::StoredCheckpointCount() {
-    const int32_t count = dataManager() != nullptr ? dataManager()->GetInt("CHECKPOINT_COUNT", 0) : 0;
+    const int32_t count = dataManager() != nullptr ? dataManager()->GetInt(keys::CHECKPOINT_COUNT, 0) : 0;
     if (count < 0 || count > MAX_CHECKPOINTS) {
         engine::Log::Warning("Utilities: \"CHECKPOINT_COUNT\" holds {}, reading {}", count,
                              std::clamp(count, 0, MAX_CHECKPOINTS));
@@ -71,8 +72,8 @@ int32_t Utilities::FindGirlMaxLevel() const {
     const int32_t count = StoredCheckpointCount();
     int32_t best = 0;
     for (int32_t i = 0; i < count; ++i) {
-        const int32_t girl = data.GetInt("CHECKPOINT_" + std::to_string(i), 0);
-        best = std::max(best, data.GetInt("GIRL_" + std::to_string(girl) + "_LEVEL", 0));
+        const int32_t girl = data.GetInt(keys::CheckpointKey(i), 0);
+        best = std::max(best, data.GetInt(keys::GirlLevelKey(girl), 0));
     }
     return best;
 }

@@ -3,6 +3,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Random.hpp"
 #include "engine/RectTransform.hpp"
+#include "engine/Screen.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "framework/AssetsManager.hpp"
 #include "framework/Utilities.hpp"
@@ -20,7 +21,7 @@ engine::Vec2 CanvasPoint(const engine::Transform& transform) {
 
 // The anchored position that puts `rect`'s pivot on a canvas point, inside its parent's rectangle.
 engine::Vec2 AnchoredFor(const engine::RectTransform& rect, engine::Vec2 canvasPoint) {
-    engine::Rect parent{0.0f, 0.0f, engine::RectTransform::REFERENCE_WIDTH, engine::RectTransform::REFERENCE_HEIGHT};
+    engine::Rect parent{0.0f, 0.0f, engine::Screen::REFERENCE_WIDTH, engine::Screen::REFERENCE_HEIGHT};
     if (const engine::RectTransform* p = rect.GetParentRect()) {
         parent = p->GetCanvasRect();
     }

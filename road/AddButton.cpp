@@ -11,6 +11,7 @@
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
 #include "framework/ASystem.hpp"
+#include "framework/StoreKeys.hpp"
 #include "framework/Utilities.hpp"
 #include "road/ButtonUi.hpp"
 #include "road/DriverManager.hpp"
@@ -18,10 +19,7 @@
 #include "road/MoneyManager.hpp"
 
 namespace {
-constexpr const char* ADD_PRICE = "ADD_PRICE";
 constexpr const char* ADD_COUNT = "ADD_COUNT";
-constexpr const char* FREE_HEART_COUNT = "FREE_HEART_COUNT";
-constexpr const char* DRIVER_LEVEL = "DRIVER_LEVEL";
 
 int32_t DriverCount() {
     const ASystem* s = BrisqBehaviour::system();
@@ -111,11 +109,11 @@ void AddButton::CheckAdd(const std::function<void()>& action) {
 }
 
 void AddButton::AddFree(const std::function<void()>& action) {
-    const int32_t count = dataManager()->GetInt(FREE_HEART_COUNT, 0);
+    const int32_t count = dataManager()->GetInt(keys::FREE_HEART_COUNT, 0);
     if (count < 1 || !LimitIsNotReached()) {
         return;
     }
-    dataManager()->SubInt(FREE_HEART_COUNT, 1, 0);
+    dataManager()->SubInt(keys::FREE_HEART_COUNT, 1, 0);
     GenerateHeart(action);
     if (count == 1) {
         SwitchButton(false);
@@ -136,7 +134,7 @@ void AddButton::GenerateHeart(const std::function<void()>& action) {
     const int32_t count = dataManager()->AddInt(ADD_COUNT, 1, 0);
     buttons::SendEvent("CREATE", {{"Type", "HEART"},
                                   {"Count", std::to_string(count)},
-                                  {"Level", std::to_string(dataManager()->GetInt(DRIVER_LEVEL, 0))}});
+                                  {"Level", std::to_string(dataManager()->GetInt(keys::DRIVER_LEVEL, 0))}});
 }
 
 void AddButton::GenerateRose() {
@@ -144,14 +142,14 @@ void AddButton::GenerateRose() {
 }
 
 void AddButton::SavePrice(const BigInteger& price) {
-    dataManager()->SetBigInteger(ADD_PRICE, price);
+    dataManager()->SetBigInteger(keys::ADD_PRICE, price);
     _price = price;
     _priceText = "$" + Utilities::ConvertUnit(price);
 }
 
 void AddButton::LoadPrice() {
     // an unreadable stored price reads as the default, as an absent one does
-    _price = dataManager()->GetBigInteger(ADD_PRICE, BigInteger(FIRST_HEART_PRICE));
+    _price = dataManager()->GetBigInteger(keys::ADD_PRICE, BigInteger(FIRST_HEART_PRICE));
     _priceText = "$" + Utilities::ConvertUnit(_price);
 }
 
@@ -165,7 +163,7 @@ void AddButton::RefreshPriceText(bool limitIsNotReached) {
     if (!limitIsNotReached) {
         buttons::SetText(tPrice.Get(), buttons::Translate("FULL"));
     } else if (_isFree) {
-        buttons::SetText(tPrice.Get(), std::to_string(dataManager()->GetInt(FREE_HEART_COUNT, 0)) + " " +
+        buttons::SetText(tPrice.Get(), std::to_string(dataManager()->GetInt(keys::FREE_HEART_COUNT, 0)) + " " +
                                            buttons::Translate("FREE"));
     } else {
         buttons::SetText(tPrice.Get(), _priceText);
@@ -175,7 +173,7 @@ void AddButton::RefreshPriceText(bool limitIsNotReached) {
 void AddButton::RefreshValues() {
     const bool limitIsNotReached = LimitIsNotReached();
     RefreshPriceText(limitIsNotReached);
-    const bool locked = dataManager()->GetInt(FREE_HEART_COUNT, 0) <= 0 && !(EnoughMoney() && limitIsNotReached);
+    const bool locked = dataManager()->GetInt(keys::FREE_HEART_COUNT, 0) <= 0 && !(EnoughMoney() && limitIsNotReached);
     buttons::SetActive(shadowLock.Get(), locked);
 }
 

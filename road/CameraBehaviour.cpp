@@ -4,12 +4,9 @@
 #include <cmath>
 
 #include "engine/GameObject.hpp"
+#include "engine/Math.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Time.hpp"
-
-namespace {
-constexpr float PI = 3.14159265358979f;
-}  // namespace
 
 CameraBehaviour::View::View(engine::Vec3 position, engine::Quat rotation, float fieldOfView, float width, float height)
     : _position(position),
@@ -17,7 +14,7 @@ CameraBehaviour::View::View(engine::Vec3 position, engine::Quat rotation, float 
       _up(rotation.Rotate(engine::Vec3::Up())),
       _forward(rotation.Rotate(engine::Vec3::Forward())),
       _centre{width * 0.5f, height * 0.5f} {
-    const float halfAngle = std::clamp(fieldOfView, 1.0f, 179.0f) * 0.5f * PI / 180.0f;
+    const float halfAngle = std::clamp(fieldOfView, 1.0f, 179.0f) * 0.5f * engine::PI / 180.0f;
     _focal = height * 0.5f / std::tan(halfAngle);
 }
 

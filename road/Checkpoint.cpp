@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/Math.hpp"
 #include "engine/Random.hpp"
 #include "engine/Time.hpp"
 #include "engine/fx/ParticleSystem.hpp"
@@ -15,6 +16,7 @@
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
 #include "framework/ASystem.hpp"
+#include "framework/StoreKeys.hpp"
 #include "framework/Utilities.hpp"
 #include "road/CameraBehaviour.hpp"
 #include "road/CheckpointManager.hpp"
@@ -25,8 +27,6 @@
 namespace tw = engine::tween;
 
 namespace {
-
-constexpr float PI = 3.14159265358979f;
 
 // An emote pops out of the picture, grows and hops back while it fades.
 constexpr engine::Vec3 EMOTE_START_SCALE{0.5f, 0.5f, 1.0f};
@@ -67,14 +67,6 @@ engine::Color WithAlpha(engine::Color color, float alpha) {
 
 }  // namespace
 
-std::string Checkpoint::CheckpointKey(int32_t index) {
-    return "CHECKPOINT_" + std::to_string(index);
-}
-
-std::string Checkpoint::GirlLevelKey(int32_t girl) {
-    return "GIRL_" + std::to_string(girl) + "_LEVEL";
-}
-
 void Checkpoint::Start() {
     if (ASystem* s = system(); s != nullptr && s->eventManager) {
         // spots are pooled and reused by later maps: they subscribe once in their life, and keep it
@@ -99,7 +91,7 @@ void Checkpoint::Init(int32_t index) {
 
 void Checkpoint::SetGirlIndex() {
     DataManager& data = *dataManager();
-    const std::string key = CheckpointKey(_checkpointIndex);
+    const std::string key = keys::CheckpointKey(_checkpointIndex);
     if (data.HasKey(key)) {
         _girlIndex = data.GetInt(key, 0);
     } else {
@@ -117,7 +109,7 @@ std::vector<int32_t> Checkpoint::FreeGirls(const DataManager& data, int32_t inde
     std::vector<int32_t> taken;
     taken.reserve(static_cast<size_t>(std::max(index, 0)));
     for (int32_t i = 0; i < index; ++i) {
-        taken.push_back(data.GetInt(CheckpointKey(i), 0));
+        taken.push_back(data.GetInt(keys::CheckpointKey(i), 0));
     }
     std::vector<int32_t> candidates;
     candidates.reserve(static_cast<size_t>(std::max(count, 0)));
@@ -130,7 +122,7 @@ std::vector<int32_t> Checkpoint::FreeGirls(const DataManager& data, int32_t inde
 }
 
 int32_t Checkpoint::GetRandomGirlIndex(int32_t index) const {
-    const int32_t count = dataManager()->GetInt("REBIRTH", 0) > 0 ? MAX_GIRL_COUNT : GIRL_COUNT;
+    const int32_t count = dataManager()->GetInt(keys::REBIRTH, 0) > 0 ? MAX_GIRL_COUNT : GIRL_COUNT;
     const std::vector<int32_t> candidates = FreeGirls(*dataManager(), index, count);
     if (candidates.empty()) {
         // more spots than girls: the limits per map prevent it, so a girl shows twice rather than none
@@ -145,7 +137,7 @@ int32_t Checkpoint::GetRandomGirlIndex(int32_t index) const {
 // A girl's level stops at 11 after a rebirth; a stored level outside 0..11 is damage, read at its edge.
 int32_t Checkpoint::GetGirlLevel() const {
     const DataManager* data = dataManager();
-    const int32_t stored = data != nullptr ? data->GetInt(GirlLevelKey(_girlIndex), 0) : 0;
+    const int32_t stored = data != nullptr ? data->GetInt(keys::GirlLevelKey(_girlIndex), 0) : 0;
     return std::clamp(stored, 0, CheckpointManager::MAX_LEVEL_GIRLS - 1);
 }
 
@@ -182,7 +174,8 @@ void Checkpoint::StopGoldRush() {
 
 float Checkpoint::YawDegrees(const engine::Quat& q) {
     // the turn about y of a rotation applied z, then x, then y
-    const float yaw = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * 180.0f / PI;
+    const float yaw =
+        std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * 180.0f / engine::PI;
     // rounded, so that a quarter turn built from floats still reads as exactly 90 or 270
     float degrees = std::round(yaw * 1000.0f) / 1000.0f;
     if (degrees < 0.0f) {

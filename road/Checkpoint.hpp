@@ -62,8 +62,6 @@ public:
     // The spot's turn about the vertical axis, in degrees 0 up to 360.
     static float YawDegrees(const engine::Quat& rotation);
     static engine::Vec3 GirlBlocPosition(float yawDegrees);
-    static std::string CheckpointKey(int32_t index);  // "CHECKPOINT_<index>"
-    static std::string GirlLevelKey(int32_t girl);    // "GIRL_<girl>_LEVEL"
 
     // Scene references, set by the spot's template.
     engine::Ref<engine::Transform> canvas;  // parent of the floating amounts

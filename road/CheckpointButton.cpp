@@ -10,15 +10,9 @@
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
 #include "framework/ASystem.hpp"
+#include "framework/StoreKeys.hpp"
 #include "road/ButtonUi.hpp"
 #include "road/RosesManager.hpp"
-
-namespace {
-constexpr const char* CHECKPOINT_PRICE_LEVEL = "CHECKPOINT_PRICE_LEVEL";
-constexpr const char* CHECKPOINT_COUNT = "CHECKPOINT_COUNT";
-constexpr const char* NEW_GIRL = "NEW_GIRL";
-constexpr const char* ROSES = "ROSES";
-}  // namespace
 
 void CheckpointButton::Start() {
     if (ASystem* s = system(); s != nullptr && s->eventManager) {
@@ -51,7 +45,7 @@ void CheckpointButton::Click() {
 }
 
 int32_t CheckpointButton::GetPrice() const {
-    const int32_t level = dataManager()->GetInt(CHECKPOINT_PRICE_LEVEL, 0);
+    const int32_t level = dataManager()->GetInt(keys::CHECKPOINT_PRICE_LEVEL, 0);
     if (level < 0 || static_cast<size_t>(level) >= ROSES_STEPS.size()) {
         // a damaged store: the nearest step of the table
         return level < 0 ? ROSES_STEPS.front() : ROSES_STEPS.back();
@@ -59,10 +53,10 @@ int32_t CheckpointButton::GetPrice() const {
     return ROSES_STEPS[static_cast<size_t>(level)];
 }
 
-bool CheckpointButton::EnoughRoses() const { return dataManager()->GetInt(ROSES, 0) >= GetPrice(); }
+bool CheckpointButton::EnoughRoses() const { return dataManager()->GetInt(keys::ROSES, 0) >= GetPrice(); }
 
 bool CheckpointButton::LimitIsNotReached() const {
-    return dataManager()->GetInt(CHECKPOINT_COUNT, 0) < FlirtLimits::ForMap(buttons::MapIndex());
+    return dataManager()->GetInt(keys::CHECKPOINT_COUNT, 0) < FlirtLimits::ForMap(buttons::MapIndex());
 }
 
 void CheckpointButton::CheckAdd(const std::function<void()>& action) {
@@ -73,15 +67,15 @@ void CheckpointButton::CheckAdd(const std::function<void()>& action) {
     if (rosesManager) {
         rosesManager->SpendRoses(price);
     }
-    dataManager()->AddInt(CHECKPOINT_PRICE_LEVEL, 1, 0);
+    dataManager()->AddInt(keys::CHECKPOINT_PRICE_LEVEL, 1, 0);
     if (action) {
         action();
     }
-    dataManager()->SetBool(NEW_GIRL, true);
+    dataManager()->SetBool(keys::NEW_GIRL, true);
     Refresh();
     engine::Log::Info("NEW CHECKPOINT EVENT: playtime={}", buttons::Playtime());
     buttons::SendEvent("CREATE", {{"Type", "CHECKPOINT"},
-                                  {"Count", std::to_string(dataManager()->GetInt(CHECKPOINT_COUNT, 0))}});
+                                  {"Count", std::to_string(dataManager()->GetInt(keys::CHECKPOINT_COUNT, 0))}});
 }
 
 void CheckpointButton::RefreshAfterRose() {

@@ -9,15 +9,12 @@
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
 #include "framework/ASystem.hpp"
+#include "framework/StoreKeys.hpp"
 #include "road/CameraBehaviour.hpp"
 #include "road/Checkpoint.hpp"
 #include "road/CheckpointButton.hpp"
 #include "road/Map.hpp"
 #include "road/RoadSpline.hpp"
-
-namespace {
-constexpr const char* CHECKPOINT_COUNT = "CHECKPOINT_COUNT";
-}  // namespace
 
 void CheckpointManager::Init() {
     if (bLine) {
@@ -35,7 +32,7 @@ int32_t CheckpointManager::GetSlotCount() const {
 }
 
 void CheckpointManager::LoadCheckpoints() {
-    const int32_t stored = dataManager()->GetInt(CHECKPOINT_COUNT, 0);
+    const int32_t stored = dataManager()->GetInt(keys::CHECKPOINT_COUNT, 0);
     const int32_t count = std::max(0, std::min(GetSlotCount(), stored));
     if (count == 0) {
         return;
@@ -55,7 +52,7 @@ void CheckpointManager::AddCheckpoint() {
 
 void CheckpointManager::SaveCheckpoints() {
     DataManager& data = *dataManager();
-    data.SetInt(CHECKPOINT_COUNT, static_cast<int32_t>(checkpoints.size()));
+    data.SetInt(keys::CHECKPOINT_COUNT, static_cast<int32_t>(checkpoints.size()));
     data.ForceSave();
     if (ASystem* s = system(); s != nullptr && s->eventManager) {
         s->eventManager->TriggerEvent("onCheckpointChange");

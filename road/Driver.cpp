@@ -7,6 +7,7 @@
 #include "engine/Transform.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/ASystem.hpp"
+#include "framework/StoreKeys.hpp"
 #include "framework/UpDownMovements.hpp"
 #include "road/DriverGenerator.hpp"
 #include "road/RoadSpline.hpp"
@@ -59,7 +60,7 @@ void Driver::SetRunSpeed(bool mode) {
 
 float Driver::GetRunSpeed() const {
     // the boost level is stored data: keep it inside the table
-    const int32_t boostLevel = dataManager()->GetInt("BOOST_LEVEL", 0);
+    const int32_t boostLevel = dataManager()->GetInt(keys::BOOST_LEVEL, 0);
     const int32_t index = std::clamp(boostLevel, 0, static_cast<int32_t>(RUN_SPEEDS.size()) - 1);
     return RUN_SPEEDS[static_cast<size_t>(index)];
 }

@@ -11,6 +11,7 @@
 #include "framework/EventManager.hpp"
 #include "framework/ASystem.hpp"
 #include "engine/ui/Button.hpp"
+#include "framework/StoreKeys.hpp"
 #include "road/AddButton.hpp"
 #include "road/Checkpoint.hpp"
 #include "road/Driver.hpp"
@@ -21,7 +22,6 @@
 
 namespace {
 constexpr const char* FIRST_MERGE = "FIRST_MERGE";
-constexpr const char* DRIVER_LEVEL = "DRIVER_LEVEL";
 constexpr char FIRST_MERGE_LISTENER = 0;  // identity of the merge tutorial's one pending listener
 }  // namespace
 
@@ -312,7 +312,7 @@ void DriverManager::FinishMove(uint64_t token) {
 }
 
 int32_t DriverManager::BoughtLevel() const {
-    const int32_t stored = dataManager()->GetInt(DRIVER_LEVEL, 0);
+    const int32_t stored = dataManager()->GetInt(keys::DRIVER_LEVEL, 0);
     if (!IsHeartLevel(stored)) {
         engine::Log::Warning("DriverManager: \"DRIVER_LEVEL\" holds {}, buying hearts of level {}", stored,
                              std::clamp(stored, 0, MAX_LEVEL - 1));

@@ -13,6 +13,7 @@
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
 #include "framework/ASystem.hpp"
+#include "framework/StoreKeys.hpp"
 #include "road/AddButton.hpp"
 #include "road/ButtonUi.hpp"
 #include "road/Driver.hpp"
@@ -20,9 +21,6 @@
 #include "road/HeartPopup.hpp"
 
 namespace {
-constexpr const char* SAVED_DRIVERS = "SAVED_DRIVERS";
-constexpr const char* DRIVER_LEVEL = "DRIVER_LEVEL";
-constexpr const char* MAX_MERGE = "MAX_MERGE";
 constexpr int32_t FIRST_RAISE_HEAD_LEVEL = 3;  // the head level that first raises bought hearts above 0
 
 std::string_view Trim(std::string_view text) {
@@ -93,24 +91,24 @@ void DriverManager::ShowNewHeart() {
         return;
     }
     const int32_t head = _drivers.front()->level;
-    const int32_t shown = dataManager()->GetInt(MAX_MERGE, 0);
+    const int32_t shown = dataManager()->GetInt(keys::MAX_MERGE, 0);
     if (shown < head) {
         if (heartPopup) {
             heartPopup->Display(head);
         }
-        dataManager()->SetInt(MAX_MERGE, shown + 1);
+        dataManager()->SetInt(keys::MAX_MERGE, shown + 1);
     }
 }
 
 void DriverManager::CheckLevelUpHeart() {
     const int32_t driverLevel = BoughtLevel();
     if (ShouldRaiseBoughtLevel(driverLevel, GetDriverLevel())) {
-        dataManager()->SetInt(DRIVER_LEVEL, driverLevel + 1);
+        dataManager()->SetInt(keys::DRIVER_LEVEL, driverLevel + 1);
     }
 }
 
 void DriverManager::SaveDrivers() {
-    dataManager()->SetString(SAVED_DRIVERS, JoinLevels(GetDriverLevel()));
+    dataManager()->SetString(keys::SAVED_DRIVERS, JoinLevels(GetDriverLevel()));
     dataManager()->ForceSave();
     if (system() != nullptr && system()->eventManager) {
         system()->eventManager->TriggerEvent("onDriverChange");
@@ -119,7 +117,7 @@ void DriverManager::SaveDrivers() {
 
 // The train is capped at what the map lets a player buy, so a damaged list can never cost a long start.
 void DriverManager::LoadDrivers() {
-    const std::string text = dataManager()->GetString(SAVED_DRIVERS, "");
+    const std::string text = dataManager()->GetString(keys::SAVED_DRIVERS, "");
     if (text.empty()) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
 #include "framework/ASystem.hpp"
+#include "framework/StoreKeys.hpp"
 #include "road/ButtonUi.hpp"
 #include "road/RosesManager.hpp"
 #include "road/Tutorial.hpp"
@@ -18,7 +19,6 @@
 
 namespace {
 constexpr const char* FIRST_EXPAND = "FIRST_EXPAND";
-constexpr const char* REBIRTH = "REBIRTH";
 constexpr char FIRST_EXPAND_LISTENER = 0;  // identity of the expand tutorial's one pending listener
 }  // namespace
 
@@ -62,7 +62,7 @@ void ExpandButton::SetValues() {
     const DataManager& data = *dataManager();
     _rosesStep = ROSES_COUNT_STEPS[buttons::MapSlot(data.GetMapIndex(), ROSES_COUNT_STEPS.size())];
     _isLastMap = data.IsLastMap();
-    _rebirthLevel = data.GetInt(REBIRTH, 0);
+    _rebirthLevel = data.GetInt(keys::REBIRTH, 0);
 }
 
 void ExpandButton::RefreshText() { buttons::SetTranslated(tText.Get(), _isLastMap ? "REBIRTH" : "LEVEL UP"); }

@@ -7,12 +7,8 @@
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
 #include "framework/ASystem.hpp"
+#include "framework/StoreKeys.hpp"
 #include "road/ButtonUi.hpp"
-
-namespace {
-constexpr const char* CHECKPOINT_COUNT = "CHECKPOINT_COUNT";
-constexpr const char* REBIRTH = "REBIRTH";
-}  // namespace
 
 void LockButton::Init() {
     // once is enough: every map build used to add one more handler doing the same refresh
@@ -43,14 +39,14 @@ void LockButton::SetTranslations() { Refresh(); }
 
 void LockButton::Refresh() {
     const DataManager& data = *dataManager();
-    const int32_t count = data.GetInt(CHECKPOINT_COUNT, 0);
+    const int32_t count = data.GetInt(keys::CHECKPOINT_COUNT, 0);
     const size_t slot = buttons::MapSlot(data.GetMapIndex(), FLIRT_STEPS.size());
     const int32_t step = FLIRT_STEPS[slot];
     const bool isLastMap = data.IsLastMap();
     buttons::SetFontText(tCount.Get(),
                          std::to_string(count) + "/" + std::to_string(step) + " " + buttons::Translate("FLIRT"));
     buttons::SetTranslated(tText.Get(), isLastMap ? "REBIRTH" : "LEVEL UP");
-    buttons::RefreshEmotes(gEmotes.Get(), emoteX.Get(), emoteY.Get(), isLastMap, data.GetInt(REBIRTH, 0));
+    buttons::RefreshEmotes(gEmotes.Get(), emoteX.Get(), emoteY.Get(), isLastMap, data.GetInt(keys::REBIRTH, 0));
     buttons::SetActive(expandButton.Get(), count >= step);
     buttons::SetActive(&GetGameObject(), count < step);
     if (count >= step) {

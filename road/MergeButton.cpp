@@ -10,6 +10,7 @@
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
 #include "framework/ASystem.hpp"
+#include "framework/StoreKeys.hpp"
 #include "framework/Utilities.hpp"
 #include "road/ButtonUi.hpp"
 #include "road/DriverManager.hpp"
@@ -17,9 +18,7 @@
 #include "road/MoneyManager.hpp"
 
 namespace {
-constexpr const char* MERGE_PRICE = "MERGE_PRICE";
 constexpr const char* MERGE_COUNT = "MERGE_COUNT";
-constexpr const char* DRIVER_LEVEL = "DRIVER_LEVEL";
 }  // namespace
 
 void MergeButton::Init() {
@@ -92,7 +91,7 @@ void MergeButton::CheckMerge(const std::function<void()>& action) {
     const int32_t count = dataManager()->AddInt(MERGE_COUNT, 1, 0);
     buttons::SendEvent("MERGE", {{"Type", "HEART"},
                                  {"Count", std::to_string(count)},
-                                 {"Level", std::to_string(dataManager()->GetInt(DRIVER_LEVEL, 0))}});
+                                 {"Level", std::to_string(dataManager()->GetInt(keys::DRIVER_LEVEL, 0))}});
 }
 
 void MergeButton::GenerateRose() {
@@ -100,13 +99,13 @@ void MergeButton::GenerateRose() {
 }
 
 void MergeButton::SavePrice(const BigInteger& price) {
-    dataManager()->SetBigInteger(MERGE_PRICE, price);
+    dataManager()->SetBigInteger(keys::MERGE_PRICE, price);
     _price = price;
     _priceText = "$" + Utilities::ConvertUnit(price);
 }
 
 void MergeButton::LoadPrice() {
-    _price = dataManager()->GetBigInteger(MERGE_PRICE, BigInteger(FIRST_MERGE_PRICE));
+    _price = dataManager()->GetBigInteger(keys::MERGE_PRICE, BigInteger(FIRST_MERGE_PRICE));
     _priceText = "$" + Utilities::ConvertUnit(_price);
 }
 

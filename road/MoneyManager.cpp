@@ -9,6 +9,7 @@
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
 #include "framework/ASystem.hpp"
+#include "framework/StoreKeys.hpp"
 #include "framework/TranslationUtility.hpp"
 #include "framework/Utilities.hpp"
 #include "road/CheckpointColors.hpp"
@@ -18,7 +19,6 @@
 #include "road/Map.hpp"
 
 namespace {
-constexpr const char* MONEY = "MONEY";
 constexpr const char* LAP_VALUE = "LAP_VALUE";
 constexpr int32_t PERCENTAGE_INCREASE_PER_LEVEL = 10;  // the flirt book's income bonus per girl level
 constexpr int32_t REBIRTH_BOOST_VALUE = 4;             // the rebirth's multiplier of that bonus
@@ -46,12 +46,12 @@ void MoneyManager::OnCreate() {
 }
 
 BigInteger MoneyManager::money() const {
-    return dataManager()->GetBigInteger(MONEY, BigInteger(INITIAL_MONEY));
+    return dataManager()->GetBigInteger(keys::MONEY, BigInteger(INITIAL_MONEY));
 }
 
 void MoneyManager::money(const BigInteger& value) {
     const BigInteger old = money();
-    dataManager()->SetBigInteger(MONEY, value);
+    dataManager()->SetBigInteger(keys::MONEY, value);
     ShowChange(old, value);
     Refresh();
 }
@@ -89,9 +89,9 @@ BigInteger MoneyManager::GetPriceByDriverAndGirls(int32_t driverLevel, int32_t g
 }
 
 int32_t MoneyManager::GetGirlBoost(const DataManager& data, int32_t checkpointIndex) {
-    const int32_t girl = data.GetInt("CHECKPOINT_" + std::to_string(checkpointIndex), 0);
-    const int32_t girlLevel = data.GetInt("GIRL_" + std::to_string(girl) + "_LEVEL", 0);
-    const int32_t rebirth = data.GetInt("REBIRTH", 0);
+    const int32_t girl = data.GetInt(keys::CheckpointKey(checkpointIndex), 0);
+    const int32_t girlLevel = data.GetInt(keys::GirlLevelKey(girl), 0);
+    const int32_t rebirth = data.GetInt(keys::REBIRTH, 0);
     const uint32_t factor =
         rebirth >= 1 ? static_cast<uint32_t>(REBIRTH_BOOST_VALUE) * static_cast<uint32_t>(rebirth) : 1u;
     return Wrap(static_cast<uint32_t>(girlLevel) * factor * PERCENTAGE_INCREASE_PER_LEVEL + 100u);

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/Math.hpp"
 #include "engine/fx/Animator.hpp"
 #include "engine/fx/ParticleSystem.hpp"
 #include "engine/platform/Platform.hpp"
@@ -29,8 +30,6 @@
 #include "road/RoadSpline.hpp"
 
 namespace {
-
-constexpr float PI = 3.14159265358979f;
 
 // Pastel ground in two tones, so the perspective reads; a plum road with light borders and dashes.
 constexpr engine::Color GROUND_LIGHT{0.95f, 0.84f, 0.89f, 1.0f};
@@ -121,7 +120,7 @@ engine::Vec2 AnimatorSquash(const engine::Animator* animator) {
         return {s, s};
     }
     if (state == "DriverSquish") {
-        const float wave = std::sin(t * PI) * 0.3f;
+        const float wave = std::sin(t * engine::PI) * 0.3f;
         return {1.0f + wave, 1.0f - wave};
     }
     return {1.0f, 1.0f};
@@ -408,7 +407,7 @@ void RoadRenderer::DrawGroundDisc(const CameraBehaviour::View& view, engine::Vec
     static const std::array<engine::Vec2, DISC_SEGMENTS> CIRCLE = [] {
         std::array<engine::Vec2, DISC_SEGMENTS> points;
         for (int i = 0; i < DISC_SEGMENTS; ++i) {
-            const float angle = 2.0f * PI * static_cast<float>(i) / DISC_SEGMENTS;
+            const float angle = 2.0f * engine::PI * static_cast<float>(i) / DISC_SEGMENTS;
             points[static_cast<size_t>(i)] = {std::cos(angle), std::sin(angle)};
         }
         return points;
@@ -554,7 +553,8 @@ void RoadRenderer::DrawPuff(const engine::ParticleSystem& puff, const CameraBeha
             continue;
         }
         for (int i = 0; i < static_cast<int>(PUFF_COUNT); ++i) {
-            const float angle = 2.0f * PI * (static_cast<float>(i) + 0.5f * static_cast<float>(wave)) / PUFF_COUNT;
+            const float angle =
+                2.0f * engine::PI * (static_cast<float>(i) + 0.5f * static_cast<float>(wave)) / PUFF_COUNT;
             const float reach = (0.15f + PUFF_SPREAD * t) * pixelsPerUnit;
             const engine::Vec3 at{screen.x + std::cos(angle) * reach, screen.y + std::sin(angle) * reach * 0.8f,
                                   screen.z};

@@ -4,16 +4,13 @@
 
 #include "engine/ui/Text.hpp"
 #include "framework/DataManager.hpp"
+#include "framework/StoreKeys.hpp"
 #include "road/ButtonUi.hpp"
 
-namespace {
-constexpr const char* ROSES = "ROSES";
-}  // namespace
-
-int32_t RosesManager::roses() const { return dataManager()->GetInt(ROSES, 0); }
+int32_t RosesManager::roses() const { return dataManager()->GetInt(keys::ROSES, 0); }
 
 void RosesManager::roses(int32_t value) {
-    dataManager()->SetInt(ROSES, value);
+    dataManager()->SetInt(keys::ROSES, value);
     dataManager()->ForceSave();
     Refresh(COUNTER_DELAY_SECONDS);
 }

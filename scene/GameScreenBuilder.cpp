@@ -2,6 +2,7 @@
 
 #include "dating/FlirtBook.hpp"
 #include "engine/RectTransform.hpp"
+#include "engine/Screen.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutGroup.hpp"
@@ -120,7 +121,7 @@ GameScreenFrame BuildGameScreen(engine::GameObject& screen, MenuGame& menu, Deac
     BuildSideButtons(screen, menu);
 
     engine::GameObject* bar = ui::AddRect(screen, "BottomBar", {0.5f, 0.0f},
-                                          {engine::RectTransform::REFERENCE_WIDTH, BOTTOM_BAR_HEIGHT},
+                                          {engine::Screen::REFERENCE_WIDTH, BOTTOM_BAR_HEIGHT},
                                           {0, BOTTOM_BAR_HEIGHT / 2.0f});
     ui::AddImage(*bar, engine::Color{0.30f, 0.10f, 0.26f, 0.92f}, ui::RoundedPanel())->raycastTarget = false;
     auto* row = bar->AddComponent<engine::HorizontalLayoutGroup>();

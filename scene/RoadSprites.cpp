@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.hpp"
 #include "framework/AssetsManager.hpp"
 
 namespace scene {
 namespace {
 
-constexpr float PI = 3.14159265358979f;
 constexpr int PORTRAIT_PIXELS = 72;
 constexpr int PORTRAIT_SAMPLES = 2;  // per pixel and axis: thirty portraits are drawn at start-up
 constexpr int EMOTE_PIXELS = 64;
@@ -185,7 +185,7 @@ bool InHairBack(const Look& look, float x, float y) {
             return InEllipse(x, y, 0.78f, 0.52f, 0.1f, 0.24f) || InEllipse(x, y, 0.5f, 0.44f, 0.23f, 0.24f);
         case Hair::Curly: {
             for (int i = 0; i < 11; ++i) {
-                const float a = PI * (0.9f + 1.2f * static_cast<float>(i) / 10.0f);
+                const float a = engine::PI * (0.9f + 1.2f * static_cast<float>(i) / 10.0f);
                 if (InCircle(x, y, 0.5f + 0.25f * std::cos(a), 0.47f + 0.27f * std::sin(a), 0.1f)) {
                     return true;
                 }
@@ -261,7 +261,7 @@ Color PaintPortrait(const Look& look, float x, float y) {
             break;
         case Accessory::Flower:
             for (int i = 0; i < 5; ++i) {
-                const float a = 2.0f * PI * static_cast<float>(i) / 5.0f;
+                const float a = 2.0f * engine::PI * static_cast<float>(i) / 5.0f;
                 if (InCircle(x, y, 0.32f + 0.028f * std::cos(a), 0.29f + 0.028f * std::sin(a), 0.022f)) {
                     layers.Over(look.trinket);
                 }

@@ -13,6 +13,7 @@
 #include "framework/DeactivateLayoutAfterSetup.hpp"
 #include "framework/EventManager.hpp"
 #include "framework/ResourcesManager.hpp"
+#include "framework/StoreKeys.hpp"
 #include "framework/TranslationUtility.hpp"
 #include "framework/Utilities.hpp"
 #include "road/CameraBehaviour.hpp"
@@ -190,7 +191,7 @@ void System::ConnectMap(Map& target) const {
 }
 
 void System::OnMapClear() {
-    if (dataManager()->GetMapIndex() != 1 || dataManager()->GetInt("REBIRTH", 0) != 0) {
+    if (dataManager()->GetMapIndex() != 1 || dataManager()->GetInt(keys::REBIRTH, 0) != 0) {
         return;
     }
     InvokeCallback(1.5f, [self = engine::Ref<System>(this)] {
@@ -256,17 +257,17 @@ void System::SetupCheats() {
 
 void System::MoneyCheat() {
     DataManager& data = *dataManager();
-    const BigInteger money = data.GetBigInteger("MONEY", BigInteger(0)) + BigInteger(10000000000LL);
-    data.SetString("MONEY", money.ToString());
+    const BigInteger money = data.GetBigInteger(keys::MONEY, BigInteger(0)) + BigInteger(10000000000LL);
+    data.SetString(keys::MONEY, money.ToString());
     data.ForceSave();
 }
 
 void System::RosesCheat() {
-    dataManager()->AddInt("ROSES", 50, 0);
+    dataManager()->AddInt(keys::ROSES, 50, 0);
     dataManager()->ForceSave();
 }
 
 void System::HeartsCheat() {
-    dataManager()->AddInt("FREE_HEART_COUNT", 10, 0);
+    dataManager()->AddInt(keys::FREE_HEART_COUNT, 10, 0);
     dataManager()->ForceSave();
 }

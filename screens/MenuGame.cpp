@@ -9,6 +9,7 @@
 #include "engine/ui/Text.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
+#include "framework/StoreKeys.hpp"
 #include "framework/ASystem.hpp"
 #include "framework/TranslationUtility.hpp"
 #include "framework/Utilities.hpp"
@@ -205,7 +206,7 @@ void MenuGame::SetRebirthLabel() {
     if (!tRebirth) {
         return;
     }
-    const int32_t rebirths = dataManager()->GetInt("REBIRTH", 0);
+    const int32_t rebirths = dataManager()->GetInt(keys::REBIRTH, 0);
     if (const TranslationUtility* translation = utilities() != nullptr ? utilities()->translation.Get() : nullptr) {
         translation->SetFont(*tRebirth, FontType::NORMAL);
         tRebirth->text = translation->GetTranslation("REBIRTH") + " " + std::to_string(rebirths);

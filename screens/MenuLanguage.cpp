@@ -7,6 +7,7 @@
 #include "framework/EventManager.hpp"
 #include "framework/GirlDictionary.hpp"
 #include "framework/ASystem.hpp"
+#include "framework/StoreKeys.hpp"
 #include "framework/TranslationUtility.hpp"
 #include "framework/Utilities.hpp"
 
@@ -36,13 +37,13 @@ int32_t MenuLanguage::IndexOfSystemLanguage(engine::SystemLanguage language) {
 void MenuLanguage::Init() {
     SetButtons();
     DataManager& data = *dataManager();
-    int32_t index = data.GetInt("LANGUAGE_INDEX", -1);
+    int32_t index = data.GetInt(keys::LANGUAGE_INDEX, -1);
     if (index < 0 || index >= static_cast<int32_t>(LANGUAGE_CODES.size())) {
         if (index != -1) {
             engine::Log::Warning("MenuLanguage: \"LANGUAGE_INDEX\" holds {}, choosing again", index);
         }
         index = IndexOfSystemLanguage(engine::Device::Get().systemLanguage);
-        data.SetInt("LANGUAGE_INDEX", index);
+        data.SetInt(keys::LANGUAGE_INDEX, index);
     }
     if (TranslationUtility* translation = utilities() != nullptr ? utilities()->translation.Get() : nullptr) {
         translation->RefreshLanguage();
@@ -55,7 +56,7 @@ void MenuLanguage::ChooseLanguage(int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(LANGUAGE_CODES.size())) {
         return;
     }
-    dataManager()->SetInt("LANGUAGE_INDEX", index);
+    dataManager()->SetInt(keys::LANGUAGE_INDEX, index);
     if (TranslationUtility* translation = utilities() != nullptr ? utilities()->translation.Get() : nullptr) {
         translation->RefreshLanguage();
     }
@@ -89,6 +90,6 @@ void MenuLanguage::LoadGirlsChat() {
     assets->LoadGirlChatIfMissing(0);
     const int32_t count = Utilities::StoredCheckpointCount();
     for (int32_t i = 0; i < count; ++i) {
-        assets->LoadGirlChatIfMissing(dataManager()->GetInt("CHECKPOINT_" + std::to_string(i), 0));
+        assets->LoadGirlChatIfMissing(dataManager()->GetInt(keys::CheckpointKey(i), 0));
     }
 }

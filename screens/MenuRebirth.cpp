@@ -8,6 +8,7 @@
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
 #include "framework/ASystem.hpp"
+#include "framework/StoreKeys.hpp"
 #include "road/ButtonUi.hpp"
 #include "road/CameraBehaviour.hpp"
 #include "road/Checkpoint.hpp"
@@ -19,14 +20,13 @@
 #include "screens/MenuGame.hpp"
 
 namespace {
-constexpr const char* REBIRTH = "REBIRTH";
 
 // The progress of one run; what is not listed (the rebirth count, free hearts, running boosts, counters,
 // tutorials, buildings, cards, settings) carries over.
 constexpr std::array<const char*, 14> RUN_KEYS = {
-    "CHECKPOINT_PRICE_LEVEL", "CHECKPOINT_COUNT", "MAP",         "BOOST_LEVEL", "ROSES",
-    "DRIVER_LEVEL",           "BOOST_PRICE",      "ADD_PRICE",   "MERGE_PRICE", "NEW_GIRL",
-    "MAX_MERGE",              "GIRL_UPGRADE",     "MONEY",       "SAVED_DRIVERS"};
+    keys::CHECKPOINT_PRICE_LEVEL, keys::CHECKPOINT_COUNT, DataManager::MAP,   keys::BOOST_LEVEL, keys::ROSES,
+    keys::DRIVER_LEVEL,           keys::BOOST_PRICE,      keys::ADD_PRICE,   keys::MERGE_PRICE, keys::NEW_GIRL,
+    keys::MAX_MERGE,              keys::GIRL_UPGRADE,     keys::MONEY,       keys::SAVED_DRIVERS};
 }  // namespace
 
 void MenuRebirth::OnCreate() {
@@ -40,7 +40,7 @@ void MenuRebirth::OnCreate() {
 
 void MenuRebirth::Display() {
     AMenu::Display();
-    const int32_t next = REBIRTH_BOOST_VALUE * (dataManager()->GetInt(REBIRTH, 0) + 1);
+    const int32_t next = REBIRTH_BOOST_VALUE * (dataManager()->GetInt(keys::REBIRTH, 0) + 1);
     buttons::SetFontText(tRebirth.Get(), buttons::Translate("RESTART_BONUS") + std::to_string(next));
     buttons::SetTranslated(tTitle.Get(), REBIRTH);
     buttons::SetTranslated(tConfirm.Get(), REBIRTH);
@@ -48,14 +48,14 @@ void MenuRebirth::Display() {
 
 void MenuRebirth::Reborn() {
     DataManager& data = *dataManager();
-    data.AddInt(REBIRTH, 1, 0);
+    data.AddInt(keys::REBIRTH, 1, 0);
     for (const char* key : RUN_KEYS) {
         data.RemoveKey(key);
     }
     for (int32_t i = 0; i < Checkpoint::MAX_GIRL_COUNT; ++i) {
         const std::string index = std::to_string(i);
-        data.RemoveKey("CHECKPOINT_" + index);
-        data.RemoveKey("GIRL_" + index + "_LEVEL");
+        data.RemoveKey(keys::CheckpointKey(i));
+        data.RemoveKey(keys::GirlLevelKey(i));
         data.RemoveKey("GIRL_" + index + "_PRICE");
         data.RemoveKey("NEW_SELFIE_" + index);
     }

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/Math.hpp"
+
 namespace engine::tween {
 namespace {
-
-constexpr float PI = 3.14159265358979f;
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f;

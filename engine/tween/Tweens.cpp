@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Log.hpp"
+#include "engine/Math.hpp"
 #include "engine/Random.hpp"
 #include "engine/tween/IntervalTween.hpp"
 #include "engine/tween/JumpTween.hpp"
@@ -17,7 +18,7 @@
 namespace engine::tween {
 namespace {
 
-constexpr float DEGREES_TO_RADIANS = 3.14159265358979f / 180.0f;
+constexpr float DEGREES_TO_RADIANS = PI / 180.0f;
 
 Tween Start(std::unique_ptr<TweenNode> node, const Ref<Object>& target) {
     TweenManager* manager = TweenManager::Obtain();

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.hpp"
 #include "engine/RectTransform.hpp"
+#include "engine/Screen.hpp"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ namespace engine {
 // the sorting.
 class Canvas : public Behaviour {
 public:
-    static constexpr Vec2 REFERENCE_RESOLUTION{RectTransform::REFERENCE_WIDTH, RectTransform::REFERENCE_HEIGHT};
+    static constexpr Vec2 REFERENCE_RESOLUTION{Screen::REFERENCE_WIDTH, Screen::REFERENCE_HEIGHT};
 
     Canvas();
     ~Canvas() override;

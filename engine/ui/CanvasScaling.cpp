@@ -9,11 +9,10 @@ namespace engine::ui {
 
 CanvasScaling CanvasScaling::Fit(float screenWidth, float screenHeight) {
     CanvasScaling s;
-    const float fit =
-        std::min(screenWidth / RectTransform::REFERENCE_WIDTH, screenHeight / RectTransform::REFERENCE_HEIGHT);
+    const float fit = std::min(screenWidth / Screen::REFERENCE_WIDTH, screenHeight / Screen::REFERENCE_HEIGHT);
     s.scale = fit > 0.0f ? fit : 1.0f;
-    s.offset = {(screenWidth - RectTransform::REFERENCE_WIDTH * s.scale) * 0.5f,
-                (screenHeight - RectTransform::REFERENCE_HEIGHT * s.scale) * 0.5f};
+    s.offset = {(screenWidth - Screen::REFERENCE_WIDTH * s.scale) * 0.5f,
+                (screenHeight - Screen::REFERENCE_HEIGHT * s.scale) * 0.5f};
     return s;
 }
 

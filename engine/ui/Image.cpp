@@ -5,13 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/Math.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/ui/UiPainter.hpp"
 
 namespace engine {
 namespace {
-
-constexpr float PI = 3.14159265358979f;
 
 Vec2 MapUv(const Rect& rect, const Rect& uv, Vec2 p) {
     // canvas y grows upwards, texture v downwards
