@@ -42,8 +42,8 @@ void MenuRebirth::Display() {
     AMenu::Display();
     const int32_t next = REBIRTH_BOOST_VALUE * (dataManager()->GetInt(keys::REBIRTH, 0) + 1);
     buttons::SetFontText(tRebirth.Get(), buttons::Translate("RESTART_BONUS") + std::to_string(next));
-    buttons::SetTranslated(tTitle.Get(), REBIRTH);
-    buttons::SetTranslated(tConfirm.Get(), REBIRTH);
+    buttons::SetTranslated(tTitle.Get(), "REBIRTH");
+    buttons::SetTranslated(tConfirm.Get(), "REBIRTH");
 }
 
 void MenuRebirth::Reborn() {
