@@ -1,6 +1,7 @@
 #include "framework/TranslationUtility.hpp"
 
 #include "engine/Log.hpp"
+#include "engine/LogExcerpt.hpp"
 #include "engine/Resources.hpp"
 #include "engine/text/CaseMap.hpp"
 #include "engine/ui/Text.hpp"
@@ -17,7 +18,9 @@ void TranslationUtility::InitLanguageFile() {
     }
     engine::Result<LanguageList> list = engine::JsonUtility::FromJson<LanguageList>(*text);
     if (!list) {
-        engine::Log::Error("Language file not found!");
+        // a broken file is not a missing one: the parse error tells which it is
+        engine::Log::Error("Language file not found! 'JSON_TEXTS/LanguageFile' does not read: {}",
+                           engine::LogExcerpt(list.Error()));
         return;
     }
     _translationDictionary.clear();

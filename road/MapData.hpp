@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "engine/JsonUtility.hpp"
+#include "engine/Result.hpp"
 
 // A map template as packaged in "Maps/Map<n>": its closed road and layout data.
 struct MapBoundsData {
@@ -18,6 +20,14 @@ struct MapBoundsData {
 };
 
 struct MapData {
+    static constexpr float MAX_ROAD_COORDINATE = 1.0e6f;  // far past any road; nearer the float range lengths break
+    static constexpr double MIN_ROAD_LENGTH = 1.0;        // world units: a road a heart could not even stand on
+
+    // The template's text as a map: an error naming the field when a field has the wrong kind or the road is
+    // degenerate (no length, or coordinates past MAX_ROAD_COORDINATE). Points and slots of a wrong count are
+    // left to the map builder, which leaves them out.
+    [[nodiscard]] static engine::Result<MapData> Read(std::string_view text);
+
     int32_t index = 0;
     std::vector<std::vector<float>> road;  // control points of the closed road, x y z
     std::vector<float> percentages;        // slot of each flirt spot along the road, 0..1

@@ -71,9 +71,9 @@ std::unique_ptr<engine::GameObject> BuildMap(const std::string& path, int32_t sl
     root->AddComponent<RoadRenderer>()->map = map;
 
     std::optional<std::string> text = engine::Resources::LoadText(path);
-    engine::Result<MapData> data =
-        text ? engine::JsonUtility::FromJson<MapData>(*text) : engine::Result<MapData>::Failure("missing");
+    engine::Result<MapData> data = text ? MapData::Read(*text) : engine::Result<MapData>::Failure("missing");
     if (!data) {
+        // a map that cannot pay is refused whole: no road, no spots, and the line says why
         engine::Log::Error("Map template '{}' is unreadable: {}", path, data.Error());
     } else {
         map->data = data.Value();

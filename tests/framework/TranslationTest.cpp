@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/Log.hpp"
+#include "engine/Resources.hpp"
 #include "engine/Templates.hpp"
 #include "engine/text/CaseMap.hpp"
 #include "engine/ui/Button.hpp"
@@ -16,10 +19,41 @@
 #include "framework/TranslationUtility.hpp"
 #include "framework/Utilities.hpp"
 #include "tests/support/GameHarness.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
 TranslationUtility& Translation() { return *BrisqBehaviour::utilities()->translation; }
+
+TEST(Translation, AMalformedLanguageFileKeepsItsMessageAndAddsTheParseError) {
+    struct Case {
+        const char* name;
+        const char* text;  // null: no file at all
+        bool parseError;
+    };
+    GameHarness game;
+    game.StepFrames(1);
+    for (const Case c : {Case{"missing", nullptr, false}, Case{"cut short", R"({"items": [{"key": "A")", true},
+                         Case{"not json", "items = A", true}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string previous = engine::Resources::GetContentRoot();
+        std::filesystem::create_directories(std::filesystem::path(folder.Path()) / "JSON_TEXTS");
+        if (c.text != nullptr) {
+            std::ofstream(std::filesystem::path(folder.Path()) / "JSON_TEXTS" / "LanguageFile.json") << c.text;
+        }
+        engine::Resources::SetContentRoot(folder.Path());
+        engine::Log::StartCapture();
+        Translation().InitLanguageFile();
+        const std::vector<std::string> lines = engine::Log::StopCapture();
+        engine::Resources::SetContentRoot(previous);
+        const auto message = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.starts_with("Language file not found!");
+        });
+        ASSERT_NE(message, lines.end());
+        EXPECT_EQ(message->find("does not read") != std::string::npos, c.parseError) << *message;
+    }
+}
 
 TEST(Translation, KeysMatchWithoutCaseAndTextsShowInCapitals) {
     GameHarness game;

@@ -94,6 +94,42 @@ TEST(Map, EveryPackagedMapHasARoadOfItsOwnAndASlotForEverySpotItAllows) {
     }
 }
 
+TEST(Map, ATemplateWithAWrongKindOfFieldOrARoadThatCannotPayIsRefusedNamingTheFileAndField) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* field;
+    };
+    const std::string square = "[[4, 0, 0], [0, 0, 4], [-4, 0, 0], [0, 0, -4]]";
+    const Case cases[] = {
+        {"road as text", R"({"road": "round", "percentages": [0.5]})", "'road'"},
+        {"slots as an object", R"({"road": )" + square + R"(, "percentages": {"a": 0.5}})", "'percentages'"},
+        {"slot as text", R"({"road": )" + square + R"(, "percentages": [0.2, "0.5"]})", "'percentages'"},
+        {"index as text", R"({"index": "0", "road": )" + square + "}", "'index'"},
+        {"bounds as a list", R"({"road": )" + square + R"(, "cameraBounds": [1, 2, 3]})", "'cameraBounds'"},
+        {"all points equal", R"({"road": [[1, 1, 1], [1, 1, 1], [1, 1, 1], [1, 1, 1]], "percentages": [0.5]})",
+         "'road'"},
+        {"near the float range", R"({"road": [[3e38, 0, 0], [0, 0, 3e38], [-3e38, 0, 0]], "percentages": [0.5]})",
+         "'road'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpotGame spots({{"CHECKPOINT_COUNT", 1}, {"SAVED_DRIVERS", "3"}});
+        engine::Log::StartCapture();
+        {
+            ContentOverride content(c.text);
+            spots.game.GetSystem().Reset();
+        }
+        const std::vector<std::string> lines = engine::Log::StopCapture();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&c](const std::string& line) {
+            return line.find("'Maps/Map0'") != std::string::npos && line.find(c.field) != std::string::npos;
+        }));
+        EXPECT_TRUE(spots.CurrentMap().road->path.IsDegenerate());
+        EXPECT_TRUE(spots.Spots().checkpoints.empty());
+        spots.game.StepFrames(10);
+    }
+}
+
 TEST(Map, InitFramesTheCameraAndGivesItTheMapBounds) {
     SpotGame spots;
     Map& map = spots.CurrentMap();
