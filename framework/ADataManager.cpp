@@ -107,17 +107,23 @@ BigInteger ADataManager::GetBigInteger(std::string_view key, const BigInteger& d
         return defaultValue;
     }
     const std::string text = store.GetString(key, "");
-    const std::string_view number = TrimSpaces(text);
-    if (number.size() > MAX_BIG_INTEGER_CHARACTERS) {
-        KeepUnreadable(store, key, text, fmt::format("longer than {} characters", MAX_BIG_INTEGER_CHARACTERS));
-        return defaultValue;
-    }
-    std::optional<BigInteger> parsed = BigInteger::Parse(number);
+    std::optional<BigInteger> parsed = ReadBigIntegerText(text);
     if (!parsed) {
-        KeepUnreadable(store, key, text, "not a whole number");
+        const bool tooLong = TrimSpaces(text).size() > MAX_BIG_INTEGER_CHARACTERS;
+        KeepUnreadable(store, key, text,
+                       tooLong ? fmt::format("longer than {} characters", MAX_BIG_INTEGER_CHARACTERS)
+                               : std::string("not a whole number"));
         return defaultValue;
     }
     return *parsed;
+}
+
+std::optional<BigInteger> ADataManager::ReadBigIntegerText(std::string_view text) {
+    const std::string_view number = TrimSpaces(text);
+    if (number.size() > MAX_BIG_INTEGER_CHARACTERS) {
+        return std::nullopt;
+    }
+    return BigInteger::Parse(number);
 }
 
 void ADataManager::SetBigInteger(std::string_view key, const BigInteger& value) {

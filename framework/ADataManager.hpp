@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
     BigInteger GetBigInteger(std::string_view key, const BigInteger& defaultValue) const;
     void SetBigInteger(std::string_view key, const BigInteger& value);
+    // A stored big-integer text as the game reads it: past surrounding white space, within the length limit.
+    [[nodiscard]] static std::optional<BigInteger> ReadBigIntegerText(std::string_view text);
     bool HasKey(std::string_view key) const;
     void RemoveKey(std::string_view key);
     void DeleteAll(bool forceDeletion);
