@@ -133,10 +133,11 @@ bool System::ABCameraPan() const {
 
 void System::Reset() {
     if (map) {
+        // the old copy lives to the end of the frame: "onMapClear" handlers still read it as `map`
         engine::Destroy(&map->GetGameObject());
-        map = nullptr;
         eventManager->TriggerEvent("onMapClear");
         OnMapClear();
+        map = nullptr;
     }
     std::optional<TemplateAsset> asset = resourcesManager()->GetMap();
     engine::GameObject* copy = asset ? engine::Templates::Instantiate(asset->path, &GetGameObject()) : nullptr;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/JsonUtility.hpp"
@@ -36,6 +37,29 @@ struct VXConfig {
     std::string AndroidInterstitial;  // advertising unit ids; empty disables the unit
     std::string AndroidRewarded;
     std::string AndroidBanner;
+
+    // Every field but ABVersion, which is range-checked by hand: the mapper has no unsigned numbers.
+    static constexpr auto JsonFields() {
+        return std::make_tuple(engine::JsonField("gameVxId", &VXConfig::gameVxId),
+                               engine::JsonField("ABForcedSample", &VXConfig::ABForcedSample),
+                               engine::JsonField("ABSamples", &VXConfig::ABSamples),
+                               engine::JsonField("ABDebugLog", &VXConfig::ABDebugLog),
+                               engine::JsonField("UseBanners", &VXConfig::UseBanners),
+                               engine::JsonField("TransparentBannerBackground", &VXConfig::TransparentBannerBackground),
+                               engine::JsonField("InterstitialInterval", &VXConfig::InterstitialInterval),
+                               engine::JsonField("rewardedResetDelay", &VXConfig::rewardedResetDelay),
+                               engine::JsonField("useCustomFirstInterDelay", &VXConfig::useCustomFirstInterDelay),
+                               engine::JsonField("firstInterstitialDelay", &VXConfig::firstInterstitialDelay),
+                               engine::JsonField("PauseGameDuringAd", &VXConfig::PauseGameDuringAd),
+                               engine::JsonField("activeLogs", &VXConfig::activeLogs),
+                               engine::JsonField("overrideSettingsWindow", &VXConfig::overrideSettingsWindow),
+                               engine::JsonField("settingsWindowTemplate", &VXConfig::settingsWindowTemplate),
+                               engine::JsonField("SocialAppId", &VXConfig::SocialAppId),
+                               engine::JsonField("MmpVendorEnabled", &VXConfig::MmpVendorEnabled),
+                               engine::JsonField("AndroidInterstitial", &VXConfig::AndroidInterstitial),
+                               engine::JsonField("AndroidRewarded", &VXConfig::AndroidRewarded),
+                               engine::JsonField("AndroidBanner", &VXConfig::AndroidBanner));
+    }
 
     bool HasLog(VXLogCategories category) const { return (activeLogs & static_cast<int32_t>(category)) != 0; }
 

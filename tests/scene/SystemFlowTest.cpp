@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
@@ -42,6 +44,21 @@ TEST(SystemFlow, SecondMapShowsTheFlirtBookPanelOnceThenSendsABookIcon) {
     game.StepSeconds(2.0);
     EXPECT_EQ(game.GetSystem().map->GetGameObject().GetName(), "Map1");
     EXPECT_FALSE(Panel().GetGameObject().IsActiveSelf());
+}
+
+TEST(SystemFlow, MapClearHandlersReadTheOldMapUntilTheFrameEnds) {
+    GameHarness game;
+    game.StepFrames(1);
+    System& system = game.GetSystem();
+    const engine::Ref<Map> old = system.map;
+    std::string seen = "not raised";
+    game.Subscribe("onMapClear", [&] { seen = system.map ? system.map->GetGameObject().GetName() : "no map"; });
+    system.map->NextMap();
+    EXPECT_EQ(seen, "Map0");
+    EXPECT_EQ(system.map->GetGameObject().GetName(), "Map1");
+    EXPECT_TRUE(old);
+    game.StepFrames(1);
+    EXPECT_FALSE(old);
 }
 
 TEST(SystemFlow, NoPanelAfterARebirth) {
