@@ -1,6 +1,8 @@
 // Teardown of many behaviours with routines, and an event trigger of bound handlers.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "engine/Action.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/Engine.hpp"
@@ -51,6 +53,42 @@ void BM_DestroyBehavioursWithRoutines(benchmark::State& state) {
                                                            benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DestroyBehavioursWithRoutines)->Arg(1000)->Arg(4000)->Arg(16000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// k behaviours that are siblings under one parent, each destroyed on its own in one frame. The time is that
+// frame's less a frame without destructions just before it, so the walks of the live ones do not count.
+void BM_DestroySiblingsOneByOne(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    const int count = static_cast<int>(state.range(0));
+    engine::Engine engine(std::make_unique<engine::ManualClock>());
+    engine::GameObject* staying = engine.AddRoot(engine::GameObject::Create("staying"));
+    AddTicking(*staying, count);
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        engine::GameObject* list = engine.AddRoot(engine::GameObject::Create("list"));
+        AddTicking(*list, count);
+        engine.Step();
+        const Clock::time_point plainStart = Clock::now();
+        engine.Step();
+        const Clock::time_point plainEnd = Clock::now();
+        for (size_t i = 0; i < list->GetChildCount(); ++i) {
+            engine.Destroy(list->GetChildByIndex(i));
+        }
+        engine.Step();
+        const Clock::time_point end = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>((end - plainEnd) - (plainEnd - plainStart)).count());
+        engine.DestroyImmediate(list);
+    }
+    state.counters["per_behaviour"] =
+        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DestroySiblingsOneByOne)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // One trigger of an event with ten handlers bound to scene behaviours.
 void BM_TriggerTenBoundHandlers(benchmark::State& state) {

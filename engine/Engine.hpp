@@ -138,6 +138,8 @@ private:
     void ForEachObjectMark(GameObject& object);
     void ForgetBehaviour(Behaviour& b);
     std::unique_ptr<GameObject> Detach(GameObject& object);
+    void DetachDestroyed();
+    static void FreeDestroyedChildren(std::vector<std::unique_ptr<GameObject>>& siblings);
     bool Guard(Behaviour& b, const char* phase, void (Behaviour::*hook)());
 
     std::unique_ptr<Clock> _clock;
@@ -152,6 +154,8 @@ private:
     BehaviourList _lateUpdates{BehaviourList::LateUpdates};
     std::vector<Ref<Behaviour>> _startQueue;
     std::vector<Ref<Object>> _destroyQueue;
+    bool _detachTogether = false;  // destroyed objects leave their parents at the end of the frame's destructions
+    std::vector<GameObject*> _destroyedInBatch;  // torn down, still held by their parents
 
     std::vector<std::unique_ptr<RoutineTask>> _routines;
     uint64_t _nextRoutineId = 1;

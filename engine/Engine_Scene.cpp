@@ -191,6 +191,8 @@ void Engine::Destroy(Object* object) {
 }
 
 void Engine::RunDestructions() {
+    // many siblings going in one frame leave their parent in one pass, not one list erase each
+    _detachTogether = true;
     while (!_destroyQueue.empty()) {
         std::vector<Ref<Object>> queue = std::move(_destroyQueue);
         _destroyQueue.clear();
@@ -200,6 +202,46 @@ void Engine::RunDestructions() {
             }
         }
     }
+    _detachTogether = false;
+    DetachDestroyed();
+}
+
+void Engine::DetachDestroyed() {
+    // every holder is found before anything is freed: a freed tree may hold a later entry
+    std::vector<GameObject*> holders;
+    bool fromRoots = false;
+    for (GameObject* object : _destroyedInBatch) {
+        GameObject* parent = object->_parent;
+        if (parent == nullptr) {
+            fromRoots = true;
+        } else if (!parent->_destroying && !parent->_losingChildren) {
+            parent->_losingChildren = true;  // a destroyed parent takes its children with it
+            holders.push_back(parent);
+        }
+    }
+    _destroyedInBatch.clear();
+    for (GameObject* parent : holders) {
+        parent->_losingChildren = false;
+        FreeDestroyedChildren(parent->_children);
+    }
+    if (fromRoots) {
+        FreeDestroyedChildren(_roots);  // a detached tree not in the scene stays with its creator
+    }
+}
+
+void Engine::FreeDestroyedChildren(std::vector<std::unique_ptr<GameObject>>& siblings) {
+    std::vector<std::unique_ptr<GameObject>> leaving;
+    size_t kept = 0;
+    for (auto& sibling : siblings) {
+        if (sibling->_destroying) {
+            sibling->_parent = nullptr;
+            leaving.push_back(std::move(sibling));
+        } else {
+            siblings[kept++] = std::move(sibling);
+        }
+    }
+    siblings.resize(kept);
+    // freed here, with the list whole again, in sibling order
 }
 
 std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
@@ -279,6 +321,10 @@ void Engine::DestroyNow(Object* object) {
         }
         ForEachObjectMark(*go);
         DestroyTree(*go);
+        if (_detachTogether) {
+            _destroyedInBatch.push_back(go);
+            return;
+        }
         std::unique_ptr<GameObject> owned = Detach(*go);
         // a detached tree not in the scene is owned by its creator, which frees it
         return;

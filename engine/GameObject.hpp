@@ -97,6 +97,7 @@ private:
     bool _keepAlive = false;         // survives scene loads
     bool _destroyQueued = false;
     bool _destroying = false;
+    bool _losingChildren = false;  // destroyed children leave it at the end of the frame's destructions
     GameObject* _parent = nullptr;
     Transform* _transform = nullptr;  // always _components[0]
     std::vector<std::unique_ptr<Component>> _components;

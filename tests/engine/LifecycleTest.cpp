@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,36 @@ TEST_F(EngineFixture, DestroyingMostBehavioursKeepsTheOthersInOrder) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"late.Start", "3.Update", "5.Update", "late.Update", "0.Update",
                                                  "4.Update", "3.LateUpdate", "5.LateUpdate", "late.LateUpdate",
                                                  "0.LateUpdate", "4.LateUpdate"}));
+}
+
+TEST_F(EngineFixture, ObjectsDestroyedInOneFrameLeaveTogetherAndTheRestKeepTheirOrder) {
+    auto root = engine::GameObject::Create("root");
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        root->CreateChild(name)->AddComponent<Probe>(name, 0);
+    }
+    engine::GameObject* c = root->FindChild("c");
+    c->CreateChild("c1")->AddComponent<Probe>("c1", 0);
+    engine::GameObject* scene = engine->AddRoot(std::move(root));
+    const engine::Ref<engine::GameObject> c1 = c->FindChild("c1");
+    Step();
+    // a child before its parent, and the parent's siblings on both sides
+    for (engine::Object* gone : {static_cast<engine::Object*>(c1.Get()), static_cast<engine::Object*>(c),
+                                 static_cast<engine::Object*>(scene->FindChild("b")),
+                                 static_cast<engine::Object*>(scene->FindChild("e"))}) {
+        engine->Destroy(gone);
+    }
+    g_calls.clear();
+    Step();
+    EXPECT_FALSE(c1);
+    std::vector<std::string> left;
+    for (size_t i = 0; i < scene->GetChildCount(); ++i) {
+        left.push_back(scene->GetChildByIndex(i)->GetName());
+    }
+    EXPECT_EQ(left, (std::vector<std::string>{"a", "d"}));
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "c1.OnDestroy"), 1);
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Update", "d.Update", "a.LateUpdate", "d.LateUpdate"}));
 }
 
 }  // namespace
