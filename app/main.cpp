@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/Clock.hpp"
+#include "engine/Context.hpp"
 #include "engine/Device.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -154,48 +155,37 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "heartlaps: %s\n%.*s", error->c_str(), static_cast<int>(USAGE.size()), USAGE.data());
         return 2;
     }
-    const std::string dataFolder = ChooseDataFolder(options.dataFolder);
-    const std::string logPath = (std::filesystem::path(dataFolder) / "heartlaps.log").string();
-    if (!engine::Log::OpenFile(logPath)) {
-        engine::Log::Warning("heartlaps: cannot open the log file '{}'", logPath);
-    }
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
-    engine::Log::Info("heartlaps: {} run, seed {}, data in '{}'", options.headless ? "headless" : "windowed", seed,
-                      dataFolder);
-
+    engine::ContextOptions run;
     engine::ManualClock* manualClock = nullptr;
-    std::unique_ptr<engine::Clock> clock;
     if (options.headless) {
         auto manual = std::make_unique<engine::ManualClock>();
         manualClock = manual.get();
-        clock = std::move(manual);
-    } else {
-        clock = std::make_unique<engine::SteadyClock>();
+        run.clock = std::move(manual);
     }
-    engine::Engine engine(std::move(clock), seed);
-    engine::PlatformOptions platformOptions;
-    platformOptions.headless = options.headless;
-    auto platform = engine::Platform::Create(engine, platformOptions);
-    if (!platform) {
-        engine::Log::Error("heartlaps: {}", platform.Error());
+    run.seed = seed;
+    run.platform.headless = options.headless;
+    run.dataFolder = ChooseDataFolder(options.dataFolder);
+    run.logFileName = "heartlaps.log";
+    run.device = engine::Device::FromHost();
+    auto context = engine::Context::Create(std::move(run));
+    if (!context) {
+        engine::Log::Error("heartlaps: {}", context.Error());
         return 1;
     }
+    engine::Engine& engine = context.Value()->GetEngine();
+    engine::Log::Info("heartlaps: {} run, seed {}, data in '{}'", options.headless ? "headless" : "windowed", seed,
+                      engine::Device::Get().persistentDataPath);
 
-    engine::Device::ResetToHost();
-    int status = 0;
-    {
-        scene::Game game(engine, dataFolder);
-        if (options.headless) {
-            RunHeadless(engine, *manualClock, options);
-        } else {
-            RunWindowed(engine, options);
-        }
-        if (!options.screenshot.empty() && !platform.Value()->SaveScreenshot(options.screenshot)) {
-            status = 1;
-        }
-        engine.Quit();  // quit hooks and the store's last flush; a no-op when the window already closed
-        engine.DestroyAll();  // the scene goes while the store it may still read is open
+    scene::StartGame(engine);
+    if (options.headless) {
+        RunHeadless(engine, *manualClock, options);
+    } else {
+        RunWindowed(engine, options);
     }
-    engine::Log::CloseFile();
-    return status;
+    int status = 0;
+    if (!options.screenshot.empty() && !context.Value()->GetPlatform().SaveScreenshot(options.screenshot)) {
+        status = 1;
+    }
+    return status;  // the context ends the run: quit hooks, the store's last flush, the scene, the rest
 }

@@ -21,10 +21,10 @@ void KitFrame(benchmark::State& state) {
     const bool adOnScreen = state.range(0) != 0;
     engine::Log::SetStderrEnabled(false);
     TempFolder folder;
-    engine::Device::Get().persistentDataPath = folder.Path();
     auto owned = std::make_unique<engine::ManualClock>();
     engine::ManualClock* clock = owned.get();
     auto engine = std::make_unique<engine::Engine>(std::move(owned), 1);
+    engine::Device::Get().persistentDataPath = folder.Path();
     auto store = engine::PreferenceStore::Open(folder.Path() + "/" + std::string(engine::PreferenceStore::FILE_NAME));
     engine::PreferenceStore::SetCurrent(store.get());
 

@@ -7,15 +7,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/Engine.hpp"
+#include "engine/EngineState.hpp"
 #include "engine/Log.hpp"
 #include "engine/WholeFile.hpp"
 
 namespace engine {
 
-Device::Info& Device::Get() {
-    static Info info;
-    return info;
-}
+Device::Info& Device::Get() { return Engine::Current().GetState().device; }
 
 SystemLanguage Device::LanguageFromLocale(const std::string& locale) {
     struct Entry {
@@ -43,7 +42,7 @@ SystemLanguage Device::LanguageFromLocale(const std::string& locale) {
     return SystemLanguage::Unknown;
 }
 
-void Device::ResetToHost() {
+Device::Info Device::FromHost() {
     Info info;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
@@ -52,8 +51,7 @@ void Device::ResetToHost() {
             break;
         }
     }
-    info.persistentDataPath = Get().persistentDataPath;
-    Get() = info;
+    return info;
 }
 
 std::string Device::UniqueIdentifier() {

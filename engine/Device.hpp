@@ -31,8 +31,8 @@ public:
         std::string uniqueIdentifier;  // empty until first asked for; a test may set it
     };
 
-    static Info& Get();                      // editable: tests set what they need
-    static void ResetToHost();               // defaults read from the host (language from the locale)
+    static Info& Get();                      // the current engine's; editable: tests set what they need
+    static Info FromHost();                  // defaults read from the host (language from the locale)
     static SystemLanguage LanguageFromLocale(const std::string& locale);  // "fr_FR.UTF-8" -> French
     // Made once per install and kept in its own file of the data folder, so wiping the store keeps it.
     static std::string UniqueIdentifier();

@@ -5,16 +5,37 @@
 
 #include "engine/Assert.hpp"
 #include "engine/Behaviour.hpp"
+#include "engine/EngineState.hpp"
 #include "engine/Log.hpp"
 #include "engine/Random.hpp"
 #include "engine/RoutineTask.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/LayoutPass.hpp"
 
 namespace engine {
 namespace {
 
 Engine* g_current = nullptr;
+
+// Which slots each phase calls, in this order (engine/README.md "Frame order").
+struct PhaseSlot {
+    Phase phase;
+    Module slot;
+};
+constexpr PhaseSlot FRAME_TABLE[] = {
+    {Phase::PlatformEvents, Module::Platform},
+    {Phase::Network, Module::Network},
+    {Phase::Tweens, Module::Tweens},
+    {Phase::Tweens, Module::Ads},
+    {Phase::Layout, Module::Layout},
+    {Phase::Render, Module::Platform},
+    {Phase::AfterPause, Module::Store},
+    {Phase::AfterQuit, Module::Store},
+};
+
+size_t IndexOf(Module slot) { return static_cast<size_t>(slot); }
 
 template <class F>
 void ForEachObject(GameObject& object, const F& f) {
@@ -48,12 +69,15 @@ void RunStep(RoutineTask& task) {
 
 }  // namespace
 
-Engine::Engine(std::unique_ptr<Clock> clock, uint64_t seed) : _clock(std::move(clock)) {
+Engine::Engine(std::unique_ptr<Clock> clock, uint64_t seed)
+    : _clock(std::move(clock)), _state(std::make_unique<EngineState>()) {
     ENGINE_ASSERT(g_current == nullptr, "one engine at a time");
     g_current = this;
     _time.startSeconds = _clock->NowSeconds();
     _time.lastSeconds = _time.startSeconds;
     Random::InitState(seed);
+    _tweens = std::make_unique<tween::TweenManager>(tween::TweenManager::Key{}, *this);
+    _layout = std::make_unique<ui::LayoutPass>();
 }
 
 Engine::~Engine() {
@@ -68,7 +92,34 @@ Engine::~Engine() {
     for (Routine::Handle frame : frames) {
         frame.destroy();
     }
+    RunTeardowns();
+    _tweens.reset();
+    for (ModuleRegistration* registration : _registrations) {
+        if (registration != nullptr) {
+            registration->_engine = nullptr;
+        }
+    }
     g_current = nullptr;
+}
+
+void Engine::AddTeardown(const void* key, std::function<void()> clear) {
+    const bool known = std::any_of(_teardowns.begin(), _teardowns.end(), [key](const Teardown& t) { return t.key == key; });
+    if (!known) {
+        _teardowns.push_back({key, std::move(clear)});
+    }
+}
+
+void Engine::RunTeardowns() {
+    // a clear may register another: take them one at a time from the back
+    while (!_teardowns.empty()) {
+        const std::function<void()> clear = std::move(_teardowns.back().clear);
+        _teardowns.pop_back();
+        try {
+            clear();
+        } catch (const std::exception& e) {
+            Log::Error("Engine: teardown failed: {}", e.what());
+        }
+    }
 }
 
 void Engine::DestroyAll() {
@@ -91,15 +142,17 @@ Engine* Engine::TryCurrent() { return g_current; }
 
 void Engine::Step() {
     AdvanceTime();
-    RunPhaseHooks(Phase::PlatformEvents);
+    RunPhase(Phase::PlatformEvents);
+    RunPhase(Phase::Network);
+    _mainThreadQueue.Drain();
     RunStarts();
     RunUpdates(false);
     ResumeRoutines();
     AdvanceDelayedCalls();
-    RunPhaseHooks(Phase::Tweens);
+    RunPhase(Phase::Tweens);
     RunUpdates(true);
-    RunPhaseHooks(Phase::Layout);
-    RunPhaseHooks(Phase::Render);
+    RunPhase(Phase::Layout);
+    RunPhase(Phase::Render);
     RunDestructions();
 }
 
@@ -114,49 +167,73 @@ void Engine::AdvanceTime() {
     ++_time.frameCount;
 }
 
-int Engine::AddPhaseHook(Phase phase, std::function<void()> hook) {
-    const int id = _nextHookId++;
-    _hooks.push_back({id, phase, std::move(hook)});
-    return id;
+ModuleRegistration Engine::Join(Module slot, FrameModule& module) {
+    ENGINE_ASSERT(slot != Module::Tweens && slot != Module::Layout, "the engine's own slots");
+    ENGINE_ASSERT(_modules[IndexOf(slot)] == nullptr, "one module a slot");
+    _modules[IndexOf(slot)] = &module;
+    ModuleRegistration registration(*this, slot);
+    _registrations[IndexOf(slot)] = &registration;  // the move out of this call tells the engine its new place
+    return registration;
 }
 
-void Engine::RemovePhaseHook(int id) {
-    for (PhaseHook& h : _hooks) {
-        if (h.id == id) {
-            h.hook = nullptr;  // swept after any walk in progress
+void Engine::LeaveSlot(Module slot) {
+    _modules[IndexOf(slot)] = nullptr;
+    _registrations[IndexOf(slot)] = nullptr;
+}
+
+void Engine::RunPhase(Phase phase) {
+    for (const PhaseSlot& entry : FRAME_TABLE) {
+        if (entry.phase == phase) {
+            RunModule(entry.slot, phase);
         }
     }
 }
 
-void Engine::RunPhaseHooks(Phase phase) {
-    // a hook may run another phase (quit from the platform's events): only the outermost walk sweeps
-    struct Depth {
-        int& walks;
-        explicit Depth(int& w) : walks(w) { ++walks; }
-        ~Depth() { --walks; }
-    };
-    {
-        const Depth depth(_hookWalks);
-        RunPhaseHookList(phase);
-    }
-    if (_hookWalks == 0) {
-        std::erase_if(_hooks, [](const PhaseHook& h) { return !h.hook; });
+void Engine::RunModule(Module slot, Phase phase) {
+    try {
+        switch (slot) {
+            case Module::Tweens:
+                _tweens->AdvanceFrame();
+                break;
+            case Module::Layout:
+                _layout->Run();
+                break;
+            default:
+                // a module may leave while another runs (the platform's quit ends the scene): read the slot now
+                if (FrameModule* module = _modules[IndexOf(slot)]) {
+                    module->RunPhase(phase);
+                }
+                break;
+        }
+    } catch (const std::exception& e) {
+        Log::Error("Engine: module {} failed: {}", static_cast<int>(slot), e.what());
+    } catch (...) {
+        Log::Error("Engine: module {} failed", static_cast<int>(slot));
     }
 }
 
-void Engine::RunPhaseHookList(Phase phase) {
-    for (size_t i = 0; i < _hooks.size(); ++i) {
-        if (_hooks[i].phase != phase || !_hooks[i].hook) {
-            continue;
+ModuleRegistration::ModuleRegistration(ModuleRegistration&& other) noexcept
+    : _engine(std::exchange(other._engine, nullptr)), _slot(other._slot) {
+    if (_engine != nullptr) {
+        _engine->_registrations[IndexOf(_slot)] = this;
+    }
+}
+
+ModuleRegistration& ModuleRegistration::operator=(ModuleRegistration&& other) noexcept {
+    if (this != &other) {
+        Leave();
+        _engine = std::exchange(other._engine, nullptr);
+        _slot = other._slot;
+        if (_engine != nullptr) {
+            _engine->_registrations[IndexOf(_slot)] = this;
         }
-        const std::function<void()> hook = _hooks[i].hook;  // a hook may add hooks and move the list
-        try {
-            hook();
-        } catch (const std::exception& e) {
-            Log::Error("Engine: phase hook failed: {}", e.what());
-        } catch (...) {
-            Log::Error("Engine: phase hook failed");
-        }
+    }
+    return *this;
+}
+
+void ModuleRegistration::Leave() {
+    if (_engine != nullptr) {
+        std::exchange(_engine, nullptr)->LeaveSlot(_slot);
     }
 }
 

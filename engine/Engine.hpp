@@ -9,30 +9,33 @@
 
 #include "engine/BehaviourList.hpp"
 #include "engine/Clock.hpp"
+#include "engine/FrameModule.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/MainThreadQueue.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
 
 namespace engine {
 
 class Behaviour;
-
-// Frame phases that other engine modules plug into, in frame order.
-enum class Phase {
-    PlatformEvents,  // input, interface pointer events (clicks run here)
-    Tweens,          // tweens and delayed calls advance
-    Layout,
-    Render,
-    AfterPause,      // after every OnApplicationPause hook: the store flushes here
-    AfterQuit,       // after every OnApplicationQuit hook
-};
+class Platform;
+class PreferenceStore;
+struct EngineState;
+namespace tween {
+class TweenManager;
+}
+namespace ui {
+class LayoutPass;
+}
 
 struct DelayedCallHandle {
     uint64_t id = 0;
     bool IsValid() const { return id != 0; }
 };
 
-// The scene and its frame loop. One engine is current per process (the app's, or a test's).
+// The scene and its frame loop, and the process state one run owns (random generator, templates, device,
+// screen, tweens, layout). One engine is current per process (the app's, or a test's): it is the one global
+// every other "current" thing is reached through.
 class Engine {
 public:
     explicit Engine(std::unique_ptr<Clock> clock, uint64_t seed = 0);
@@ -66,8 +69,25 @@ public:
     DelayedCallHandle CallLater(float delaySeconds, std::function<void()> call, bool realTime = false);
     void CancelCall(DelayedCallHandle handle);
 
-    int AddPhaseHook(Phase phase, std::function<void()> hook);
-    void RemovePhaseHook(int id);
+    // Modules join the frame in a fixed slot (FrameModule.hpp); each slot holds one module. The tweens and
+    // layout slots hold the engine's own modules.
+    [[nodiscard]] ModuleRegistration Join(Module slot, FrameModule& module);
+    // Calls other threads post; drained after the network phase of every frame.
+    MainThreadQueue& GetMainThreadQueue() { return _mainThreadQueue; }
+
+    // What the run is attached to; none until attached (a bare engine in a unit test has neither).
+    Platform* GetPlatform() const { return _platform; }
+    void SetPlatform(Platform* platform) { _platform = platform; }
+    PreferenceStore* GetStore() const { return _store; }
+    void SetStore(PreferenceStore* store) { _store = store; }
+    EngineState& GetState() { return *_state; }
+    tween::TweenManager& GetTweens() { return *_tweens; }
+    ui::LayoutPass& GetLayout() { return *_layout; }
+
+    // Process state of the layers above the engine (their shared slots, registries) lives for one run: its
+    // owner registers how to clear it, once per key, and the clears run when the engine goes, after the
+    // scene, last registered first.
+    void AddTeardown(const void* key, std::function<void()> clear);
 
     // Immediate-mode pass, for debug windows: runs every behaviour's OnGui during rendering.
     void RunGuiPass();
@@ -102,11 +122,11 @@ public:
     static void MarkInScene(GameObject& object, bool inScene);
 
 private:
-    struct PhaseHook {
-        int id;
-        Phase phase;
-        std::function<void()> hook;
+    struct Teardown {
+        const void* key;
+        std::function<void()> clear;
     };
+    friend class ModuleRegistration;
     struct DelayedCall {
         uint64_t id;
         double due;
@@ -116,8 +136,10 @@ private:
     };
 
     void AdvanceTime();
-    void RunPhaseHooks(Phase phase);
-    void RunPhaseHookList(Phase phase);
+    void RunPhase(Phase phase);
+    void RunModule(Module slot, Phase phase);
+    void LeaveSlot(Module slot);
+    void RunTeardowns();
     void RunStarts();
     void RunUpdates(bool late);
     void ResumeRoutines();
@@ -161,9 +183,16 @@ private:
     uint64_t _nextRoutineId = 1;
     std::vector<DelayedCall> _delayedCalls;
     uint64_t _nextCallId = 1;
-    std::vector<PhaseHook> _hooks;
-    int _nextHookId = 1;
-    int _hookWalks = 0;     // phase-hook walks in progress
+    std::unique_ptr<EngineState> _state;
+    std::unique_ptr<tween::TweenManager> _tweens;
+    std::unique_ptr<ui::LayoutPass> _layout;
+    static constexpr size_t MODULE_COUNT = static_cast<size_t>(Module::Store) + 1;
+    FrameModule* _modules[MODULE_COUNT] = {};
+    ModuleRegistration* _registrations[MODULE_COUNT] = {};  // the holders, told when the engine goes first
+    MainThreadQueue _mainThreadQueue;
+    Platform* _platform = nullptr;
+    PreferenceStore* _store = nullptr;
+    std::vector<Teardown> _teardowns;
     int _destroyDepth = 0;  // DestroyImmediate calls in progress
     std::vector<Ref<Object>> _nestedDestroys;  // asked for while another destruction ran
 };

@@ -385,7 +385,7 @@ void Engine::SetPaused(bool paused) {
         }
     }
     if (paused) {
-        RunPhaseHooks(Phase::AfterPause);
+        RunPhase(Phase::AfterPause);
     }
 }
 
@@ -401,7 +401,7 @@ void Engine::Quit() {
             Guard(*b, "OnApplicationQuit", &Behaviour::OnApplicationQuit);
         }
     }
-    RunPhaseHooks(Phase::AfterQuit);
+    RunPhase(Phase::AfterQuit);
 }
 
 void Destroy(Object* object) {

@@ -2,12 +2,12 @@
 
 #include <random>
 
+#include "engine/Engine.hpp"
+#include "engine/EngineState.hpp"
+
 namespace engine {
 namespace {
-std::mt19937_64& Generator() {
-    static std::mt19937_64 generator(0);
-    return generator;
-}
+std::mt19937_64& Generator() { return Engine::Current().GetState().random; }
 }  // namespace
 
 void Random::InitState(uint64_t seed) { Generator().seed(seed); }

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// Seedable random numbers for the game; one generator for the process, seeded by the engine at start.
+// Seedable random numbers for the game: the current engine's generator, seeded by the engine at start.
 class Random {
 public:
     static void InitState(uint64_t seed);

@@ -3,14 +3,12 @@
 #include <map>
 
 #include "engine/Engine.hpp"
+#include "engine/EngineState.hpp"
 #include "engine/Log.hpp"
 
 namespace engine {
 namespace {
-std::map<std::string, Templates::Builder, std::less<>>& Registry() {
-    static std::map<std::string, Templates::Builder, std::less<>> registry;
-    return registry;
-}
+std::map<std::string, Templates::Builder, std::less<>>& Registry() { return Engine::Current().GetState().templates; }
 }  // namespace
 
 void Templates::Register(std::string path, Builder builder) { Registry()[std::move(path)] = std::move(builder); }

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// Named builders of object trees (what an editor would keep as prefabs).
+// Named builders of object trees (what an editor would keep as prefabs), registered with the current engine.
 class Templates {
 public:
     using Builder = std::function<std::unique_ptr<GameObject>()>;

@@ -1,5 +1,6 @@
 #include "framework/BrisqBehaviour.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/Screen.hpp"
 
 engine::Ref<ASystem> BrisqBehaviour::SYSTEM;
@@ -14,11 +15,13 @@ engine::Ref<VXManager> BrisqBehaviour::VXMANAGER;
 engine::Ref<PopupManager> BrisqBehaviour::POPUPMANAGER;
 
 namespace {
-// First registration wins: a slot takes a new object only while it holds none, or a destroyed one.
+// First registration wins: a slot takes a new object only while it holds none, or a destroyed one. A slot
+// belongs to its engine's run and is emptied when that engine goes.
 template <class T>
 void Register(engine::Ref<T>& slot, const engine::Ref<T>& value) {
     if (!slot) {
         slot = value;
+        engine::Engine::Current().AddTeardown(&slot, [&slot] { slot = nullptr; });
     }
 }
 }  // namespace

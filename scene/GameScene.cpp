@@ -1,8 +1,5 @@
 #include "scene/GameScene.hpp"
 
-#include <filesystem>
-
-#include "engine/Device.hpp"
 #include "engine/Log.hpp"
 #include "engine/Templates.hpp"
 #include "framework/AnimationSetup.hpp"
@@ -66,6 +63,7 @@ void WireLayoutPass(DeactivateLayoutAfterSetup& layoutPass, System& system) {
 
 void RegisterTemplates() {
     engine::Templates::Clear();
+    engine::Engine::Current().AddTeardown(&g_numberMaps, [] { g_numberMaps = ResourcesManager::DEFAULT_NUMBER_MAPS; });
     g_numberMaps = RegisterMapTemplates();
     RegisterInterfaceTemplates();
     RegisterButtonTemplates();
@@ -133,32 +131,13 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     return root;
 }
 
-Game::Game(engine::Engine& engine, const std::string& dataFolder, KitBuilder buildKit) : _engine(engine) {
-    std::error_code error;
-    std::filesystem::create_directories(dataFolder, error);
-    engine::Device::Get().persistentDataPath = dataFolder;
-    _store = engine::PreferenceStore::Open(
-        (std::filesystem::path(dataFolder) / std::string(engine::PreferenceStore::FILE_NAME)).string());
-    engine::PreferenceStore::SetCurrent(_store.get());
-    // the store flushes after every pause and quit hook has written its keys
-    _pauseHook = engine.AddPhaseHook(engine::Phase::AfterPause, [store = _store.get()] { store->Flush(); });
-    _quitHook = engine.AddPhaseHook(engine::Phase::AfterQuit, [store = _store.get()] { store->Flush(); });
+void StartGame(engine::Engine& engine, const KitBuilder& buildKit) {
     RegisterTemplates();
     if (!VXManager::instance) {
         // the kit exists before the first scene and keeps itself across scene loads
         engine.AddRoot(buildKit ? buildKit() : Vexkit::BuildKitTemplate());
     }
     engine.LoadScene(BuildGameScene());
-}
-
-Game::~Game() {
-    if (engine::Engine::TryCurrent() == &_engine) {
-        _engine.RemovePhaseHook(_pauseHook);
-        _engine.RemovePhaseHook(_quitHook);
-    }
-    if (engine::PreferenceStore::Current() == _store.get()) {
-        engine::PreferenceStore::SetCurrent(nullptr);
-    }
 }
 
 }  // namespace scene

@@ -1,5 +1,7 @@
 #include "sdk/SettingsDebugWindow.hpp"
 
+#include "engine/Engine.hpp"
+
 namespace {
 
 std::vector<SettingsDebugWindow::DirectDebug>& Buttons() {
@@ -17,6 +19,7 @@ std::vector<SettingsDebugWindow::DirectDebug>& LiveButtons() {
 void SettingsDebugWindow::AddDirectCustomDebug(engine::Object& owner, std::string title,
                                                std::function<void()> action) {
     LiveButtons().push_back({engine::Ref<engine::Object>(&owner), std::move(title), std::move(action)});
+    engine::Engine::Current().AddTeardown(&Buttons(), &SettingsDebugWindow::Clear);
 }
 
 const std::vector<SettingsDebugWindow::DirectDebug>& SettingsDebugWindow::GetDirectCustomDebugs() {

@@ -20,5 +20,5 @@ public:
     static void AddDirectCustomDebug(engine::Object& owner, std::string title, std::function<void()> action);
     static const std::vector<DirectDebug>& GetDirectCustomDebugs();  // the live owners' buttons, in order added
     static bool Press(const std::string& title);  // runs the first live button of that title
-    static void Clear();  // the end of a run: no button outlives its engine
+    static void Clear();  // at the end of its engine's run: no button outlives the run
 };

@@ -40,6 +40,10 @@ void VXManager::OnCreate() {
     }
     instance = this;
     VXMANAGER = this;
+    engine::Engine::Current().AddTeardown(&instance, [] {
+        instance = nullptr;
+        VXMANAGER = nullptr;
+    });
     if (GetGameObject().GetParent() == nullptr) {
         engine::Engine::Current().DontDestroyOnLoad(GetGameObject());
     } else {

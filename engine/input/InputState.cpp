@@ -2,24 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/Assert.hpp"
+#include "engine/platform/Platform.hpp"
 
 namespace engine::input {
-namespace {
-InputState* g_current = nullptr;
-}  // namespace
-
-InputState::InputState() {
-    ENGINE_ASSERT(g_current == nullptr, "one input state at a time");
-    g_current = this;
-}
-
-InputState::~InputState() {
-    g_current = nullptr;
-}
 
 InputState* InputState::TryCurrent() {
-    return g_current;
+    Platform* platform = Platform::TryCurrent();
+    return platform != nullptr ? &platform->GetInput() : nullptr;
 }
 
 void InputState::QueuePointer(PointerAction action, Vec2 position, int pointerId) {

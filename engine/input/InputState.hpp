@@ -16,13 +16,12 @@ struct PointerEvent {
 };
 
 // The input of one platform: events wait in a queue and are folded into the frame's state by BeginFrame.
-// The live one is current while it exists, and the static Input calls read it.
+// The current one is the current platform's, and the static Input calls read it.
 class InputState {
 public:
     static constexpr size_t MOUSE_BUTTONS = 3;
 
-    InputState();
-    ~InputState();
+    InputState() = default;
     InputState(const InputState&) = delete;
     InputState& operator=(const InputState&) = delete;
 

@@ -21,7 +21,6 @@
 namespace engine {
 namespace {
 
-Platform* g_current = nullptr;
 constexpr float DEFAULT_DPI = 160.0f;
 
 KeyCode ToKeyCode(SDL_Keycode key) {
@@ -87,24 +86,33 @@ Platform::Platform(CreateKey, Engine& engine, const PlatformOptions& options,
       _input(std::make_unique<input::InputState>()),
       _events(std::make_unique<EventSystem>()),
       _renderer(std::move(renderer)) {
-    ENGINE_ASSERT(g_current == nullptr, "one platform at a time");
-    g_current = this;
+    ENGINE_ASSERT(_engine.GetPlatform() == nullptr, "one platform an engine");
+    _engine.SetPlatform(this);
     if (!_options.headless) {
         _window = static_cast<render::SdlRenderer*>(_renderer.get());
     }
     UpdateScreenSize();
-    _eventsHook = _engine.AddPhaseHook(Phase::PlatformEvents, [this] { OnPlatformEvents(); });
-    _renderHook = _engine.AddPhaseHook(Phase::Render, [this] { OnRender(); });
+    _frame = _engine.Join(Module::Platform, *this);
 }
 
 Platform::~Platform() {
-    _engine.RemovePhaseHook(_eventsHook);
-    _engine.RemovePhaseHook(_renderHook);
-    g_current = nullptr;
+    if (_frame.IsJoined()) {  // else the engine went first
+        _frame.Leave();
+        _engine.SetPlatform(nullptr);
+    }
 }
 
 Platform* Platform::TryCurrent() {
-    return g_current;
+    Engine* engine = Engine::TryCurrent();
+    return engine != nullptr ? engine->GetPlatform() : nullptr;
+}
+
+void Platform::RunPhase(Phase phase) {
+    if (phase == Phase::PlatformEvents) {
+        OnPlatformEvents();
+    } else if (phase == Phase::Render) {
+        OnRender();
+    }
 }
 
 std::optional<std::string> Platform::UserDataFolder(const std::string& organisation,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameModule.hpp"
 #include "engine/Math.hpp"
 #include "engine/Result.hpp"
 
@@ -36,9 +37,10 @@ struct PlatformOptions {
 };
 
 // The engine's window on the machine: input from the window (or from tests), interface events, fonts and the
-// frame's drawing, hooked into the engine's platform-events and render phases. Headless it opens no window and
-// draws nothing, but fonts, layout and hit testing work the same; a screenshot is then drawn offscreen.
-class Platform {
+// frame's drawing, in the engine's platform slot (platform-events and render phases). Headless it opens no
+// window and draws nothing, but fonts, layout and hit testing work the same; a screenshot is then drawn
+// offscreen. It is its engine's platform while it lives.
+class Platform : private FrameModule {
     struct CreateKey {  // only Create constructs one
         explicit CreateKey() = default;
     };
@@ -50,7 +52,7 @@ public:
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
-    static Platform* TryCurrent();
+    static Platform* TryCurrent();  // the current engine's
     // The host's data folder for this application (made by the host when missing); none when the host has
     // none, and LastError() says why.
     [[nodiscard]] static std::optional<std::string> UserDataFolder(const std::string& organisation,
@@ -79,6 +81,7 @@ private:
         WorldDrawer draw;
     };
 
+    void RunPhase(Phase phase) override;
     void OnPlatformEvents();
     void PumpWindowEvents();
     void OnRender();
@@ -95,8 +98,7 @@ private:
     render::SdlRenderer* _window = nullptr;  // the renderer, when it draws to a window
     std::vector<Drawer> _drawers;
     int _nextDrawerId = 1;
-    int _eventsHook = 0;
-    int _renderHook = 0;
+    ModuleRegistration _frame;
     bool _minimised = false;
     bool _focused = true;
 };

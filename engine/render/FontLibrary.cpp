@@ -8,11 +8,10 @@
 
 #include "engine/Assert.hpp"
 #include "engine/Log.hpp"
+#include "engine/platform/Platform.hpp"
 
 namespace engine::render {
 namespace {
-
-FontLibrary* g_current = nullptr;
 
 bool FamilyStartsWith(FcPattern* candidate, std::string_view family) {
     FcChar8* name = nullptr;
@@ -110,8 +109,6 @@ bool Has(const FcCharSet* charset, char32_t c) {
 }  // namespace
 
 FontLibrary::FontLibrary() {
-    ENGINE_ASSERT(g_current == nullptr, "one font library at a time");
-    g_current = this;
     _ttfReady = TTF_Init() == 0;
     if (!_ttfReady) {
         Log::Error("Fonts: SDL2_ttf does not start ({}), texts are not measured or drawn", TTF_GetError());
@@ -137,11 +134,11 @@ FontLibrary::~FontLibrary() {
     if (_fontconfigReady) {
         FcFini();  // nothing else here uses fontconfig, and a library made later starts it again
     }
-    g_current = nullptr;
 }
 
 FontLibrary* FontLibrary::TryCurrent() {
-    return g_current;
+    Platform* platform = Platform::TryCurrent();
+    return platform != nullptr ? &platform->GetFonts() : nullptr;
 }
 
 const FontFace& FontLibrary::FindFace(const Font& font) {

@@ -25,7 +25,7 @@ struct FontFace {
 
 // Finds fonts through fontconfig and keeps every opened font per face, pixel size and outline thickness.
 // Works without a window: SDL2_ttf needs no video system, so headless runs measure texts exactly.
-// The live library is current while it exists.
+// The current one is the current platform's.
 class FontLibrary {
 public:
     FontLibrary();

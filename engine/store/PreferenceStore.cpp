@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/LogExcerpt.hpp"
 
@@ -28,7 +29,6 @@ constexpr const char* CREATE_TABLE_SQL =
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) "
     "WITHOUT ROWID";
 
-PreferenceStore* currentStore = nullptr;
 
 struct ConnectionCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -481,19 +481,22 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& filePa
 }
 
 PreferenceStore* PreferenceStore::Current() {
-    return currentStore;
+    Engine* engine = Engine::TryCurrent();
+    return engine != nullptr ? engine->GetStore() : nullptr;
 }
 
 void PreferenceStore::SetCurrent(PreferenceStore* store) {
-    currentStore = store;
+    if (Engine* engine = Engine::TryCurrent()) {
+        engine->SetStore(store);
+    }
 }
 
 PreferenceStore::PreferenceStore(OpenKey, std::string filePath, std::unique_ptr<PreferenceFile> file, Values values)
     : _filePath(std::move(filePath)), _file(std::move(file)), _values(std::move(values)) {}
 
 PreferenceStore::~PreferenceStore() {
-    if (currentStore == this) {
-        currentStore = nullptr;
+    if (Current() == this) {
+        SetCurrent(nullptr);
     }
 }
 

@@ -33,7 +33,8 @@ public:
     // untouched and the store lives in memory for the session, starting from what the file still lets it read.
     static std::unique_ptr<PreferenceStore> Open(const std::string& filePath);
 
-    // The process-wide store the game reads through; not owned, and cleared when that store is destroyed.
+    // The current engine's store, which the game reads through; not owned, and cleared when that store is
+    // destroyed. Without an engine there is none.
     static PreferenceStore* Current();
     static void SetCurrent(PreferenceStore* store);
 

@@ -15,7 +15,7 @@ SequenceNode* Sequence::Bind() {
         TweenNode* node = FindNode();
         return node != nullptr ? node->AsSequence() : nullptr;
     }
-    TweenManager* manager = TweenManager::Obtain();
+    TweenManager* manager = TweenManager::Find();
     if (manager == nullptr) {
         Log::Warning("Sequence: no engine is running, the sequence is not made");
         return nullptr;

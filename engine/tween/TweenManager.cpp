@@ -10,9 +10,6 @@
 namespace engine::tween {
 namespace {
 
-// The current engine's manager; the manager clears it when its engine lets it go.
-TweenManager* g_manager = nullptr;
-Engine* g_managerEngine = nullptr;
 // Ids are unique for the process, so a handle kept from an earlier engine finds nothing in a later one.
 uint64_t g_nextId = 1;
 
@@ -20,36 +17,11 @@ uint64_t g_nextId = 1;
 
 TweenManager::TweenManager(Key, Engine& engine) : _engine(engine) {}
 
-TweenManager::~TweenManager() {
-    if (g_manager == this) {
-        g_manager = nullptr;
-        g_managerEngine = nullptr;
-    }
-}
-
-void TweenManager::Install(Engine& engine) {
-    if (g_manager != nullptr && g_managerEngine == &engine) {
-        return;
-    }
-    // A phase hook must be copyable: the hook shares the manager, and the engine's hook list is its only owner.
-    auto manager = std::make_shared<TweenManager>(Key{}, engine);
-    g_manager = manager.get();
-    g_managerEngine = &engine;
-    engine.AddPhaseHook(Phase::Tweens, [manager] { manager->AdvanceFrame(); });
-}
+TweenManager::~TweenManager() = default;
 
 TweenManager* TweenManager::Find() {
     Engine* engine = Engine::TryCurrent();
-    return engine != nullptr && g_managerEngine == engine ? g_manager : nullptr;
-}
-
-TweenManager* TweenManager::Obtain() {
-    Engine* engine = Engine::TryCurrent();
-    if (engine == nullptr) {
-        return nullptr;
-    }
-    Install(*engine);
-    return g_manager;
+    return engine != nullptr ? &engine->GetTweens() : nullptr;
 }
 
 uint64_t TweenManager::Add(std::unique_ptr<TweenNode> node) {

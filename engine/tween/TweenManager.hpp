@@ -15,19 +15,19 @@ class Object;
 
 namespace engine::tween {
 
-// Owns the running tweens of one engine and advances them in the engine's Tweens phase. The engine owns the
-// manager through that phase hook, so a manager lives and dies with its engine.
+// Owns the running tweens of one engine and advances them in the engine's Tweens phase. The engine makes
+// its manager at its own construction and lets it go at its end.
 class TweenManager {
 public:
-    struct Key {};  // construction goes through Install
+    struct Key {  // only the engine constructs one
+        explicit Key() = default;
+    };
     TweenManager(Key, Engine& engine);
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    static void Install(Engine& engine);  // once per engine; later calls change nothing
-    static TweenManager* Find();          // the current engine's manager, or null when none was installed
-    static TweenManager* Obtain();        // the current engine's, installed on first use; null with no engine
+    static TweenManager* Find();  // the current engine's manager; null with no engine
 
     // A new top-level tween; it first advances in the frame after this one, as a delayed call does.
     uint64_t Add(std::unique_ptr<TweenNode> node);

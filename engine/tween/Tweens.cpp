@@ -21,7 +21,7 @@ namespace {
 constexpr float DEGREES_TO_RADIANS = PI / 180.0f;
 
 Tween Start(std::unique_ptr<TweenNode> node, const Ref<Object>& target) {
-    TweenManager* manager = TweenManager::Obtain();
+    TweenManager* manager = TweenManager::Find();
     if (manager == nullptr) {
         Log::Warning("Tween: no engine is running, the tween is not made");
         return {};
@@ -315,10 +315,6 @@ bool IsTweening(const Ref<Object>& target) {
 size_t CountActiveTweens() {
     const TweenManager* manager = TweenManager::Find();
     return manager != nullptr ? manager->CountActive() : 0;
-}
-
-void Install(Engine& engine) {
-    TweenManager::Install(engine);
 }
 
 }  // namespace engine::tween

@@ -13,10 +13,6 @@
 #include "engine/tween/Sequence.hpp"
 #include "engine/tween/Tween.hpp"
 
-namespace engine {
-class Engine;
-}
-
 // The tween library: values moved over time, advanced in the engine's Tweens phase.
 //
 // A tween is a function of its elapsed time. It first advances in the frame after the one that made it (as a
@@ -201,8 +197,5 @@ int KillByTarget(const Ref<Object>& target, bool complete = false);
 int KillAll(bool complete = false);
 bool IsTweening(const Ref<Object>& target);
 size_t CountActiveTweens();  // top-level tweens and sequences, playing or waiting out a delay
-
-// Hooks the library into `engine`'s Tweens phase now; the first tween made does it otherwise.
-void Install(Engine& engine);
 
 }  // namespace engine::tween

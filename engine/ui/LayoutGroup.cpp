@@ -6,6 +6,7 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/RectTransform.hpp"
+#include "engine/ui/LayoutPass.hpp"
 
 namespace engine {
 namespace {
@@ -73,6 +74,13 @@ void LayoutGroup::Rebuild() {
     if (rect == nullptr) {
         return;
     }
+    PlaceChildren();
+    Capture(_lastBuilt);
+    _built = true;
+}
+
+void LayoutGroup::PlaceChildren() {
+    const RectTransform* rect = GetGameObject().GetRectTransform();
     std::vector<RectTransform*> children;
     for (const auto& child : GetGameObject().GetChildren()) {
         if (RectTransform* r = child->GetRectTransform(); r != nullptr && child->IsActiveSelf()) {
@@ -117,19 +125,40 @@ void LayoutGroup::Rebuild() {
     }
 }
 
-void LayoutGroup::OnEnable() {
-    _layoutHook = Engine::Current().AddPhaseHook(Phase::Layout, [self = Ref<LayoutGroup>(this)] {
-        if (self) {
-            self->Rebuild();
+bool LayoutGroup::HasChangedSinceBuilt() const {
+    if (!_built) {
+        return true;
+    }
+    Capture(_scratch);
+    return !(_scratch == _lastBuilt);
+}
+
+void LayoutGroup::Capture(State& out) const {
+    const RectTransform* rect = GetGameObject().GetRectTransform();
+    out.area = rect != nullptr ? rect->GetLocalRect() : Rect{};
+    out.padding = padding;
+    out.spacing = spacing;
+    out.childAlignment = childAlignment;
+    out.childControlWidth = childControlWidth;
+    out.childControlHeight = childControlHeight;
+    out.children.clear();
+    for (const auto& child : GetGameObject().GetChildren()) {
+        if (const RectTransform* r = child->GetRectTransform(); r != nullptr && child->IsActiveSelf()) {
+            out.children.push_back({child->GetSerial(), r->pivot, r->anchorMin, r->anchorMax, r->sizeDelta,
+                                    r->anchoredPosition});
         }
-    });
+    }
+}
+
+void LayoutGroup::OnEnable() {
+    _built = false;  // what changed while it was off is unknown
+    Engine::Current().GetLayout().Join(*this);
 }
 
 void LayoutGroup::OnDisable() {
-    if (Engine* engine = Engine::TryCurrent(); engine != nullptr && _layoutHook != 0) {
-        engine->RemovePhaseHook(_layoutHook);
+    if (Engine* engine = Engine::TryCurrent()) {
+        engine->GetLayout().Leave(*this);
     }
-    _layoutHook = 0;
 }
 
 void ForceRebuildLayoutImmediate(RectTransform& root) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/Behaviour.hpp"
+#include "engine/Math.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace engine {
@@ -13,11 +17,13 @@ struct RectOffset {
     float right = 0.0f;
     float top = 0.0f;
     float bottom = 0.0f;
+    bool operator==(const RectOffset&) const = default;
 };
 
-// Arranges the active children of its rectangle in a column or a row, in sibling order, in the layout
-// phase of every frame while it is active and enabled. Children keep their size along an axis the group
-// does not control; along a controlled axis they fill the cross size, or share the length equally.
+// Arranges the active children of its rectangle in a column or a row, in sibling order, in the engine's
+// layout phase while it is active and enabled, whenever its rectangle, its settings or its children changed
+// since it last did. Children keep their size along an axis the group does not control; along a controlled
+// axis they fill the cross size, or share the length equally.
 class LayoutGroup : public Behaviour {
 public:
     enum class Axis { Horizontal, Vertical };
@@ -30,6 +36,7 @@ public:
 
     Axis GetAxis() const { return _axis; }
     void Rebuild();  // places the children now, enabled or not
+    bool HasChangedSinceBuilt() const;  // a rebuild now could place something differently
 
 protected:
     explicit LayoutGroup(Axis axis) : _axis(axis) {}
@@ -37,8 +44,30 @@ protected:
     void OnDisable() override;
 
 private:
+    // What a build reads and writes: equal before and after a frame, the build would change nothing.
+    struct ChildState {
+        uint64_t serial = 0;
+        Vec2 pivot, anchorMin, anchorMax, sizeDelta, anchoredPosition;
+        bool operator==(const ChildState&) const = default;
+    };
+    struct State {
+        Rect area;
+        RectOffset padding;
+        float spacing = 0.0f;
+        TextAnchor childAlignment = TextAnchor::UpperLeft;
+        bool childControlWidth = false;
+        bool childControlHeight = false;
+        std::vector<ChildState> children;
+        bool operator==(const State&) const = default;
+    };
+
+    void PlaceChildren();
+    void Capture(State& out) const;
+
     Axis _axis;
-    int _layoutHook = 0;  // the engine's layout-phase hook while enabled
+    bool _built = false;
+    State _lastBuilt;
+    mutable State _scratch;  // reused by every check, so the pass allocates nothing in a quiet frame
 };
 
 // Children from top to bottom.

@@ -24,9 +24,8 @@ uint64_t NextState(uint64_t& state) {
 
 AdNetwork::AdNetwork(AdNetworkConfig config) : _config(std::move(config)) {
     _fillState = static_cast<uint64_t>(static_cast<uint32_t>(_config.seed));
-    _engine = engine::Engine::TryCurrent();
-    if (_engine != nullptr) {
-        _hookId = _engine->AddPhaseHook(engine::Phase::Tweens, [this] { OnFrame(); });
+    if (engine::Engine* current = engine::Engine::TryCurrent()) {
+        _frame = current->Join(engine::Module::Ads, *this);
         _view = std::make_unique<AdOverlay>(AdOverlay::Controls{[this] { TapClose(); }, [this] { TapAdvertisement(); },
                                                                 [this] { TapBanner(); }});
     } else {
@@ -34,11 +33,7 @@ AdNetwork::AdNetwork(AdNetworkConfig config) : _config(std::move(config)) {
     }
 }
 
-AdNetwork::~AdNetwork() {
-    if (_engine != nullptr && engine::Engine::TryCurrent() == _engine) {
-        _engine->RemovePhaseHook(_hookId);
-    }
-}
+AdNetwork::~AdNetwork() = default;
 
 void AdNetwork::SetExtraParameter(std::string_view key, std::string_view value) {
     _extraParameters.insert_or_assign(std::string(key), std::string(value));
@@ -252,7 +247,7 @@ void AdNetwork::Post(double delaySeconds, std::function<void()> deliver) {
     _pending.push_back({engine::Time::unscaledTime() + delaySeconds, engine::Time::frameCount(), std::move(deliver)});
 }
 
-void AdNetwork::OnFrame() {
+void AdNetwork::RunPhase(engine::Phase /*phase*/) {
     if (_overlay.visible && _overlayShownFrame != engine::Time::frameCount()) {
         AdvanceOverlay(engine::Time::unscaledDeltaTime());
     }

@@ -9,21 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FrameModule.hpp"
 #include "services/ads/AdNetworkConfig.hpp"
 #include "services/ads/AdOverlay.hpp"
 #include "services/ads/AdTypes.hpp"
-
-namespace engine {
-class Engine;
-}
 
 namespace services::ads {
 
 // Stand-in for the ads mediation network: units load after a delay and may fail to fill; a shown ad puts a
 // full-screen panel over the game with a countdown and a close control; the banner is a strip. Every callback
 // is raised on the main loop in a later frame than the call that caused it, never inside that call.
-// It lives inside one engine's lifetime.
-class AdNetwork {
+// It joins the engine's frame in the ads slot, after the tweens, and leaves it when it goes.
+class AdNetwork : private engine::FrameModule {
 public:
     static constexpr std::string_view NAME = "HouseMediation";
 
@@ -102,14 +99,13 @@ private:
     AdInfo MakeInfo(AdFormat format, const std::string& adUnitId, const std::string& placement, double revenue);
     void Close();
     void Post(double delaySeconds, std::function<void()> deliver);
-    void OnFrame();  // the engine's per-frame hook: the overlay's countdown, then the due callbacks
+    void RunPhase(engine::Phase phase) override;  // the overlay's countdown, then the due callbacks
     void AdvanceOverlay(float deltaSeconds);
     void DeliverDue();
     void Trace(std::string_view what) const;
 
     AdNetworkConfig _config;
-    engine::Engine* _engine = nullptr;  // the engine whose frames drive the callbacks
-    int _hookId = 0;
+    engine::ModuleRegistration _frame;  // the engine's frames drive the callbacks
     std::string _userId;
     bool _verbose = false;
     std::map<std::string, std::string, std::less<>> _extraParameters;

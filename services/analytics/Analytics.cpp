@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/Engine.hpp"
 #include "engine/JsonUtility.hpp"
 
 namespace services {
@@ -12,8 +13,12 @@ struct State {
     std::vector<Analytics::Event> recorded;
     std::vector<Analytics::KitEvent> recordedKit;
 };
+// What one run recorded; it is cleared when the engine of the run that touched it goes.
 State& Get() {
     static State state;
+    if (engine::Engine* engine = engine::Engine::TryCurrent()) {
+        engine->AddTeardown(&state, [] { state = State{}; });
+    }
     return state;
 }
 

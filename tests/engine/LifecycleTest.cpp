@@ -42,10 +42,7 @@ struct EngineFixture : ::testing::Test {
         clock = c.get();
         engine = std::make_unique<engine::Engine>(std::move(c));
     }
-    void TearDown() override {
-        engine.reset();
-        engine::Templates::Clear();
-    }
+    void TearDown() override { engine.reset(); }  // its templates go with it
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             clock->Advance(1.0 / 60.0);

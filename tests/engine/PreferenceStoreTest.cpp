@@ -23,6 +23,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "engine/Clock.hpp"
+#include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "tests/support/FaultyVfs.hpp"
 
@@ -587,6 +589,7 @@ TEST_F(PreferenceStoreTest, FolderThatCannotHoldAFileGivesAStoreInMemory) {
 }
 
 TEST_F(PreferenceStoreTest, CurrentStoreIsClearedWhenItIsDestroyed) {
+    const engine::Engine engine(std::make_unique<engine::ManualClock>());  // the current store is the engine's
     auto store = PreferenceStore::Open(PathOf("current.db"));
     auto other = PreferenceStore::Open(PathOf("other.db"));
     PreferenceStore::SetCurrent(store.get());

@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/EventTrigger.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "tests/support/HeadlessEngineTest.hpp"
 
@@ -260,6 +261,39 @@ TEST_F(UiFixture, TextMeasuresHeadlessWithSizeTagsAndWrapping) {
     EXPECT_NEAR(text->GetPreferredHeight(), 3.0f * oneLine, 1.0f);  // one word a line
     text->wordWrap = false;
     EXPECT_NEAR(text->GetPreferredHeight(), oneLine, 1.0f);
+}
+
+TEST_F(UiFixture, LayoutRunsParentsFirstAndOnlyWhereSomethingChanged) {
+    auto root = engine::GameObject::Create("Canvas", true);
+    root->GetRectTransform()->Stretch();
+    root->AddComponent<engine::Canvas>();
+    engine::GameObject* outer = AddRect(*root, "Outer", {0.0f, 0.0f, 600.0f, 1000.0f});
+    engine::GameObject* row = AddRect(*outer, "Row", {0.0f, 0.0f, 10.0f, 10.0f});
+    AddRect(*outer, "Below", {0.0f, 0.0f, 10.0f, 10.0f});
+    engine::GameObject* cell = AddRect(*row, "Cell", {0.0f, 0.0f, 10.0f, 10.0f});
+    AddRect(*row, "Next", {0.0f, 0.0f, 10.0f, 10.0f});
+    auto* column = outer->AddComponent<engine::VerticalLayoutGroup>();
+    auto* cells = row->AddComponent<engine::HorizontalLayoutGroup>();
+    for (engine::LayoutGroup* group : {static_cast<engine::LayoutGroup*>(column), static_cast<engine::LayoutGroup*>(cells)}) {
+        group->childControlWidth = true;
+        group->childControlHeight = true;
+        group->SetEnabled(false);
+    }
+    engine->AddRoot(std::move(root));
+    cells->SetEnabled(true);  // the inner group joins first
+    column->SetEnabled(true);
+    Step();
+    EXPECT_EQ(cell->GetRectTransform()->GetLocalRect().width, 300.0f);  // half of the row its parent placed
+    EXPECT_EQ(cell->GetRectTransform()->GetLocalRect().height, 500.0f);
+    EXPECT_FALSE(column->HasChangedSinceBuilt());
+    EXPECT_FALSE(cells->HasChangedSinceBuilt());
+
+    column->spacing = 100.0f;
+    EXPECT_TRUE(column->HasChangedSinceBuilt());
+    EXPECT_FALSE(cells->HasChangedSinceBuilt());
+    Step();
+    EXPECT_EQ(row->GetRectTransform()->GetLocalRect().height, 450.0f);
+    EXPECT_EQ(cell->GetRectTransform()->GetLocalRect().height, 450.0f);  // in the same frame
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "screens/PopupManager.hpp"
 #include "scene/GameScene.hpp"
 #include "sdk/SettingsDebugWindow.hpp"
+#include "sdk/VXManager.hpp"
 #include "tests/support/GameHarness.hpp"
 
 namespace {
@@ -84,24 +85,30 @@ TEST(SystemFlow, CheatsWriteTheStoreOnly) {
 }
 
 TEST(SystemFlow, EveryCheatWorksOnceAfterTheSceneIsBuiltAgain) {
-    GameHarness game;
-    game.StepFrames(1);
-    game.Engine().LoadScene(scene::BuildGameScene());  // the first System and its buttons go
-    game.StepFrames(1);
-    struct Case {
-        const char* title;
-        const char* key;
-        std::string stored;
-    };
-    for (const Case& c : {Case{"Add 10B", "MONEY", "10000000000"}, Case{"Add 50 roses", "ROSES", "50"},
-                          Case{"Add 10 hearts", "FREE_HEART_COUNT", "10"}}) {
-        SCOPED_TRACE(c.title);
-        EXPECT_TRUE(SettingsDebugWindow::Press(c.title));
-        const std::string stored = std::string(c.key) == "MONEY" ? game.StoredString(c.key)
-                                                                 : std::to_string(game.StoredInt(c.key));
-        EXPECT_EQ(stored, c.stored);
+    {
+        GameHarness game;
+        game.StepFrames(1);
+        game.Engine().LoadScene(scene::BuildGameScene());  // the first System and its buttons go
+        game.StepFrames(1);
+        struct Case {
+            const char* title;
+            const char* key;
+            std::string stored;
+        };
+        for (const Case& c : {Case{"Add 10B", "MONEY", "10000000000"}, Case{"Add 50 roses", "ROSES", "50"},
+                              Case{"Add 10 hearts", "FREE_HEART_COUNT", "10"}}) {
+            SCOPED_TRACE(c.title);
+            EXPECT_TRUE(SettingsDebugWindow::Press(c.title));
+            const std::string stored = std::string(c.key) == "MONEY" ? game.StoredString(c.key)
+                                                                     : std::to_string(game.StoredInt(c.key));
+            EXPECT_EQ(stored, c.stored);
+        }
+        EXPECT_EQ(SettingsDebugWindow::GetDirectCustomDebugs().size(), 3u);
     }
-    EXPECT_EQ(SettingsDebugWindow::GetDirectCustomDebugs().size(), 3u);
+    // the run's end takes its process state with it
+    EXPECT_TRUE(SettingsDebugWindow::GetDirectCustomDebugs().empty());
+    EXPECT_EQ(BrisqBehaviour::system(), nullptr);
+    EXPECT_EQ(VXManager::instance, nullptr);
 }
 
 TEST(SystemFlow, WinAndLoseOnlyFromPlaying) {

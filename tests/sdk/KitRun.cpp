@@ -1,5 +1,6 @@
 #include "tests/sdk/KitRun.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/Device.hpp"
@@ -21,12 +22,11 @@ T& Required(T* value, const char* what) {
     return *value;
 }
 
-int Count(services::Analytics::KitService service, const std::string& name) {
-    int count = 0;
-    for (const services::Analytics::KitEvent& e : services::Analytics::RecordedKitEvents()) {
-        count += e.service == service && e.name == name ? 1 : 0;
-    }
-    return count;
+int Count(const std::vector<services::Analytics::KitEvent>& events, services::Analytics::KitService service,
+          const std::string& name) {
+    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const services::Analytics::KitEvent& e) {
+        return e.service == service && e.name == name;
+    }));
 }
 }  // namespace
 
@@ -57,8 +57,6 @@ services::ads::AdNetworkConfig KitRun::TestNetwork() {
 
 KitRun::KitRun() {
     engine::Log::SetStderrEnabled(false);
-    engine::Device::Get() = engine::Device::Info{};
-    engine::Device::Get().persistentDataPath = _folder.Path();
     services::Analytics::ResetForTests();
     VXManager::SetTestBuild(std::nullopt);
 }
@@ -83,6 +81,7 @@ void KitRun::Boot() {
     auto clock = std::make_unique<engine::ManualClock>();
     _clock = clock.get();
     _engine = std::make_unique<engine::Engine>(std::move(clock), 7);
+    engine::Device::Get().persistentDataPath = _folder.Path();
     _store = engine::PreferenceStore::Open(_folder.Path() + "/" + std::string(engine::PreferenceStore::FILE_NAME));
     engine::PreferenceStore::SetCurrent(_store.get());
 }
@@ -93,6 +92,8 @@ void KitRun::Quit() {
     }
     _engine->Quit();
     _store->Flush();
+    const std::vector<services::Analytics::KitEvent>& recorded = services::Analytics::RecordedKitEvents();
+    _earlierRuns.insert(_earlierRuns.end(), recorded.begin(), recorded.end());
     _engine.reset();  // the kit goes first: its last steps may still read the store
     engine::PreferenceStore::SetCurrent(nullptr);
     _store.reset();
@@ -120,9 +121,11 @@ AnalyticsManager& KitRun::Analytics() { return Required(Kit().analyticsManager.G
 services::ads::AdNetwork& KitRun::Network() { return Required(Ads().GetNetwork(), "ads network"); }
 
 int KitRun::CountAttribution(const std::string& name) const {
-    return Count(services::Analytics::KitService::Attribution, name);
+    return Count(_earlierRuns, services::Analytics::KitService::Attribution, name) +
+           Count(services::Analytics::RecordedKitEvents(), services::Analytics::KitService::Attribution, name);
 }
 
 int KitRun::CountAppAnalytics(const std::string& name) const {
-    return Count(services::Analytics::KitService::AppAnalytics, name);
+    return Count(_earlierRuns, services::Analytics::KitService::AppAnalytics, name) +
+           Count(services::Analytics::RecordedKitEvents(), services::Analytics::KitService::AppAnalytics, name);
 }

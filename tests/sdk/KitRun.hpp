@@ -3,12 +3,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Clock.hpp"
 #include "engine/Engine.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "sdk/VXConfig.hpp"
 #include "services/ads/AdNetworkConfig.hpp"
+#include "services/analytics/Analytics.hpp"
 #include "tests/support/TempFolder.hpp"
 
 class VXManager;
@@ -50,7 +52,8 @@ public:
     AnalyticsManager& Analytics();
     services::ads::AdNetwork& Network();
 
-    // Attribution and app-analytics events sent since the last Clear, by name.
+    // Attribution and app-analytics events sent by name: this run's since the last Clear, and those of the
+    // runs this one relaunched (the recording goes with each run's engine).
     int CountAttribution(const std::string& name) const;
     int CountAppAnalytics(const std::string& name) const;
 
@@ -59,4 +62,5 @@ private:
     engine::ManualClock* _clock = nullptr;
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<engine::PreferenceStore> _store;
+    std::vector<services::Analytics::KitEvent> _earlierRuns;
 };

@@ -9,38 +9,36 @@
 #include "engine/store/PreferenceStore.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
+#include "scene/GameScene.hpp"
 #include "scene/System.hpp"
-#include "sdk/SettingsDebugWindow.hpp"
 #include "scene/VXKit.hpp"
-#include "services/analytics/Analytics.hpp"
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options) : _options(std::move(options)) { Boot(); }
 
-GameHarness::~GameHarness() { Shutdown(); }
+GameHarness::~GameHarness() = default;
 
 void GameHarness::Boot() {
     engine::Log::SetStderrEnabled(false);
-    engine::Device::Get() = engine::Device::Info{};
-    engine::Device::Get().systemLanguage = _options.language;
-    services::Analytics::ResetForTests();
-    SettingsDebugWindow::Clear();
+    engine::ContextOptions options;
     auto clock = std::make_unique<engine::ManualClock>();
     _clock = clock.get();
-    _engine = std::make_unique<engine::Engine>(std::move(clock), _options.seed);
-    engine::Result<std::unique_ptr<engine::Platform>> platform = engine::Platform::Create(*_engine, {});
-    if (!platform) {
-        throw std::runtime_error("GameHarness: no headless platform: " + platform.Error());
+    options.clock = std::move(clock);
+    options.seed = _options.seed;
+    options.dataFolder = _folder.Path();
+    options.device.systemLanguage = _options.language;
+    engine::Result<std::unique_ptr<engine::Context>> context = engine::Context::Create(std::move(options));
+    if (!context) {
+        throw std::runtime_error("GameHarness: no headless platform: " + context.Error());
     }
-    _platform = std::move(platform).Value();
+    _context = std::move(context).Value();
     if (_options.seedStore) {
-        auto store = engine::PreferenceStore::Open(_folder.Path() + "/" + std::string(engine::PreferenceStore::FILE_NAME));
-        _options.seedStore(*store);
-        store->Flush();
+        _options.seedStore(_context->GetStore());
+        _context->GetStore().Flush();
     }
     const bool ads = _options.ads;
-    _game = std::make_unique<scene::Game>(*_engine, _folder.Path(), [ads] {
+    scene::StartGame(_context->GetEngine(), [ads] {
         VXConfig config = VXConfig::Create();
         if (!ads) {
             config.AndroidInterstitial.clear();
@@ -51,18 +49,8 @@ void GameHarness::Boot() {
     });
 }
 
-void GameHarness::Shutdown() {
-    if (_engine) {
-        _engine->Quit();
-        _engine->DestroyAll();  // the scene goes first: its last hooks may still read the store
-    }
-    _game.reset();
-    _platform.reset();
-    _engine.reset();
-}
-
 void GameHarness::Restart() {
-    Shutdown();
+    _context.reset();
     _options.seedStore = nullptr;
     Boot();
 }
@@ -70,7 +58,7 @@ void GameHarness::Restart() {
 void GameHarness::StepFrames(int frames, double deltaSeconds) {
     for (int i = 0; i < frames; ++i) {
         _clock->Advance(deltaSeconds);
-        _engine->Step();
+        _context->GetEngine().Step();
     }
 }
 
@@ -78,7 +66,7 @@ void GameHarness::StepSeconds(double seconds, double deltaSeconds) {
     StepFrames(static_cast<int>(seconds / deltaSeconds + 0.5), deltaSeconds);
 }
 
-bool GameHarness::SaveScreenshot(const std::string& path) { return _platform->SaveScreenshot(path); }
+bool GameHarness::SaveScreenshot(const std::string& path) { return _context->GetPlatform().SaveScreenshot(path); }
 
 void GameHarness::Tap(const engine::Component& widget) {
     const engine::RectTransform* rect = widget.GetGameObject().GetRectTransform();

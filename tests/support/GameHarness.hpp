@@ -6,10 +6,9 @@
 #include <string>
 
 #include "engine/Clock.hpp"
+#include "engine/Context.hpp"
 #include "engine/Device.hpp"
 #include "engine/Engine.hpp"
-#include "engine/platform/Platform.hpp"
-#include "scene/GameScene.hpp"
 #include "tests/support/TempFolder.hpp"
 
 class System;
@@ -36,7 +35,7 @@ public:
     // Presses and releases the pointer on the centre of `widget`'s rectangle, a frame each, as a finger would.
     void Tap(const engine::Component& widget);
 
-    engine::Engine& Engine() { return *_engine; }
+    engine::Engine& Engine() { return _context->GetEngine(); }
     engine::ManualClock& Clock() { return *_clock; }
     System& GetSystem();
     DataManager& Data();
@@ -51,12 +50,9 @@ public:
 
 private:
     void Boot();
-    void Shutdown();
 
     Options _options;
     TempFolder _folder;
     engine::ManualClock* _clock = nullptr;
-    std::unique_ptr<engine::Engine> _engine;
-    std::unique_ptr<engine::Platform> _platform;  // headless: fonts, layout and hit testing, no window
-    std::unique_ptr<scene::Game> _game;
+    std::unique_ptr<engine::Context> _context;  // headless: fonts, layout and hit testing, no window
 };

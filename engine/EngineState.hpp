@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+
+#include "engine/Device.hpp"
+#include "engine/Screen.hpp"
+#include "engine/Templates.hpp"
+
+namespace engine {
+
+// The process state that lives for one run and goes with its engine: the statics the game reads it through
+// (Random, Templates, Device, Screen) find it in the current engine, so a new run starts from defaults.
+struct EngineState {
+    struct ScreenSize {
+        int width = static_cast<int>(Screen::REFERENCE_WIDTH);
+        int height = static_cast<int>(Screen::REFERENCE_HEIGHT);
+        float dpi = 160.0f;
+    };
+
+    std::mt19937_64 random{0};
+    std::map<std::string, Templates::Builder, std::less<>> templates;
+    Device::Info device;
+    ScreenSize screen;
+};
+
+}  // namespace engine
