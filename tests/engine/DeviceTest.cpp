@@ -10,8 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
+#include "engine/Clock.hpp"
+#include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "tests/support/TempFolder.hpp"
 
@@ -33,8 +36,8 @@ void MakeIdentifierWithoutRoomToWrite(const std::string& folder) {
         const rlimit none{0, 0};
         setrlimit(RLIMIT_FSIZE, &none);
         engine::Log::SetStderrEnabled(false);
+        const engine::Engine run(std::make_unique<engine::ManualClock>());  // the device facts are the run's
         engine::Device::Get().persistentDataPath = folder;
-        engine::Device::Get().uniqueIdentifier.clear();
         engine::Device::UniqueIdentifier();
         _exit(0);
     }
@@ -63,16 +66,19 @@ TEST(Device, AnIdentifierWriteThatFailsLeavesTheFileAsItWas) {
 
 TEST(Device, IdentifierIsWrittenWholeAndReadBackNextRun) {
     TempFolder folder;
-    const std::string before = engine::Device::Get().persistentDataPath;
-    engine::Device::Get().persistentDataPath = folder.Path();
-    engine::Device::Get().uniqueIdentifier.clear();
-    const std::string id = engine::Device::UniqueIdentifier();
-    EXPECT_EQ(id.size(), 32u);
-    EXPECT_EQ(ReadBytes(fs::path(folder.Path()) / "device-id"), id + "\n");
-    engine::Device::Get().uniqueIdentifier.clear();
-    EXPECT_EQ(engine::Device::UniqueIdentifier(), id);
-    engine::Device::Get().uniqueIdentifier.clear();
-    engine::Device::Get().persistentDataPath = before;
+    std::string id;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const engine::Engine engine(std::make_unique<engine::ManualClock>());  // each run reads the file anew
+        engine::Device::Get().persistentDataPath = folder.Path();
+        const std::string read = engine::Device::UniqueIdentifier();
+        EXPECT_EQ(read.size(), 32u);
+        EXPECT_EQ(ReadBytes(fs::path(folder.Path()) / "device-id"), read + "\n");
+        if (run == 0) {
+            id = read;
+        }
+        EXPECT_EQ(read, id);
+    }
 }
 
 }  // namespace
