@@ -22,7 +22,9 @@ namespace {
 
 constexpr engine::Color PINK = engine::Color::FromRgb(0xE84C7D);
 constexpr engine::Color PILL = engine::Color{0.18f, 0.05f, 0.16f, 0.55f};
+constexpr float BANNER_SPACE = 180.0f;  // kept free at the bottom for the advertising banner
 constexpr float BOTTOM_BAR_HEIGHT = 440.0f;
+constexpr float BOTTOM_BAR_TOP = BANNER_SPACE + BOTTOM_BAR_HEIGHT;
 constexpr float SIDE_BUTTON_SIZE = 200.0f;
 // Where the tutorial hand points for the road (the player holds it) and for the two book buttons that
 // come with the book: the middle of the road and the book panel's lower half.
@@ -63,12 +65,12 @@ engine::Text* BuildRosesCounter(engine::GameObject& screen, MenuGame& menu) {
 // The book button, and below it the buildings button with the collect button in its place, on the right above
 // the bottom bar. They are placed once, not by a layout group: they show only after the layout pass.
 void BuildSideButtons(engine::GameObject& screen, MenuGame& menu) {
-    menu.bBook = AddIconButton(screen, "BookButton", BookSprite(), {-140, BOTTOM_BAR_HEIGHT + 500});
+    menu.bBook = AddIconButton(screen, "BookButton", BookSprite(), {-140, BOTTOM_BAR_TOP + 400});
     engine::GameObject* badge = ui::AddRect(menu.bBook->GetGameObject(), "Pastille", {1.0f, 1.0f}, {56, 56}, {-30, -30});
     ui::AddImage(*badge, engine::Color::FromRgb(0xE53935), engine::Sprite::Circle(64))->raycastTarget = false;
     badge->SetActive(false);
-    menu.bBuilding = AddIconButton(screen, "BuildingsButton", BuildingsSprite(), {-140, BOTTOM_BAR_HEIGHT + 250});
-    menu.bCollect = AddIconButton(screen, "CollectButton", CollectSprite(), {-140, BOTTOM_BAR_HEIGHT + 250});
+    menu.bBuilding = AddIconButton(screen, "BuildingsButton", BuildingsSprite(), {-140, BOTTOM_BAR_TOP + 150});
+    menu.bCollect = AddIconButton(screen, "CollectButton", CollectSprite(), {-140, BOTTOM_BAR_TOP + 150});
     for (const engine::Ref<engine::Button>& button : {menu.bBook, menu.bBuilding, menu.bCollect}) {
         button->GetGameObject().SetActive(false);
     }
@@ -115,14 +117,14 @@ GameScreenFrame BuildGameScreen(engine::GameObject& screen, MenuGame& menu, Deac
     frame.rosesCount = BuildRosesCounter(screen, menu);
 
     engine::GameObject* rewarded = ui::AddRect(screen, "RewardedBonus", {0.0f, 0.0f}, {240, 240},
-                                               {150, BOTTOM_BAR_HEIGHT + 200});
+                                               {150, BOTTOM_BAR_TOP + 150});
     rewarded->SetActive(false);
     menu.rvButtons = rewarded;
     BuildSideButtons(screen, menu);
 
     engine::GameObject* bar = ui::AddRect(screen, "BottomBar", {0.5f, 0.0f},
                                           {engine::Screen::REFERENCE_WIDTH, BOTTOM_BAR_HEIGHT},
-                                          {0, BOTTOM_BAR_HEIGHT / 2.0f});
+                                          {0, BANNER_SPACE + BOTTOM_BAR_HEIGHT / 2.0f});
     ui::AddImage(*bar, engine::Color{0.30f, 0.10f, 0.26f, 0.92f}, ui::RoundedPanel())->raycastTarget = false;
     auto* row = bar->AddComponent<engine::HorizontalLayoutGroup>();
     row->padding = {30.0f, 30.0f, 40.0f, 70.0f};
