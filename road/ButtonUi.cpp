@@ -26,9 +26,27 @@
 
 namespace buttons {
 
+namespace {
+
+void FitOneLine(engine::Text& text) {
+    const engine::RectTransform* rect = text.GetGameObject().GetRectTransform();
+    if (rect == nullptr || text.wordWrap) {
+        return;
+    }
+    const engine::Rect area = rect->GetLocalRect();
+    text.fontSize = area.height / LINE_HEIGHT_PER_FONT_SIZE;
+    const float width = text.GetPreferredWidth();
+    if (width > area.width && width > 0.0f) {
+        text.fontSize *= area.width / width;
+    }
+}
+
+}  // namespace
+
 void SetText(engine::Text* text, std::string_view value) {
     if (text != nullptr && text->text != value) {
         text->text = std::string(value);
+        FitOneLine(*text);
     }
 }
 

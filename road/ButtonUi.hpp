@@ -20,7 +20,12 @@ class RosesManager;
 // that flies to the counter, and the analytics event every paid action reports.
 namespace buttons {
 
-// Writes `value` only when it differs, so an unchanged text keeps its measured layout.
+// A one-line label's full size is its rectangle's height over this: longer texts (other languages, larger
+// prices) shrink to the rectangle's width instead of running past the button.
+constexpr float LINE_HEIGHT_PER_FONT_SIZE = 1.2f;
+
+// Writes `value` only when it differs, so an unchanged text keeps its measured layout; a one-line label
+// (no word wrap) is then fitted to its rectangle.
 void SetText(engine::Text* text, std::string_view value);
 // The normal font of the current language and `value`.
 void SetFontText(engine::Text* text, std::string_view value);

@@ -11,6 +11,7 @@
 #include "framework/AssetsManager.hpp"
 #include "framework/DeactivateLayoutAfterSetup.hpp"
 #include "road/AddButton.hpp"
+#include "road/ButtonUi.hpp"
 #include "road/CheckpointButton.hpp"
 #include "road/DriverManager.hpp"
 #include "road/ExpandButton.hpp"
@@ -59,10 +60,13 @@ engine::Sprite BlueFace() {
     return ButtonFace("Button_Blue", engine::Color::FromRgb(0x4DA8E8), engine::Color::FromRgb(0x2A6FA8));
 }
 
+// A one-line label: its height makes its full font size, its width the most it may take.
 engine::Text* AddLabel(engine::GameObject& parent, const char* name, engine::Vec2 anchor, engine::Vec2 size,
                        engine::Vec2 position, float fontSize) {
-    engine::Text* text = ui::AddText(*ui::AddRect(parent, name, anchor, size, position), "", fontSize,
+    const engine::Vec2 line{size.x, fontSize * buttons::LINE_HEIGHT_PER_FONT_SIZE};
+    engine::Text* text = ui::AddText(*ui::AddRect(parent, name, anchor, line, position), "", fontSize,
                                      engine::Color::White());
+    text->wordWrap = false;
     text->effect = engine::TextEffect::Outline;
     text->outlineColor = INK;
     return text;
@@ -147,8 +151,7 @@ void BuildFlirtButton(engine::GameObject& bar, MenuGame& menu, const engine::Spr
     CheckpointButton* flirt = face.object->AddComponent<CheckpointButton>();
     flirt->button = face.button;
     AddPicture(*face.object, "Girl", {0.5f, 1.0f}, {130, 130}, {0, -90}, engine::Color::White(), HeartSprite());
-    flirt->tFlirt = AddLabel(*face.object, "Caption", {0.5f, 0.0f}, {250, 110}, {0, 130}, 46.0f);
-    flirt->tFlirt->wordWrap = true;
+    flirt->tFlirt = AddLabel(*face.object, "Caption", {0.5f, 0.0f}, {250, 60}, {0, 112}, 50.0f);
     engine::GameObject* row = ui::AddRect(*face.object, "PriceRow", {0.5f, 0.0f}, {250, 70}, {0, 50});
     flirt->roseIcon = &AddPicture(*row, "Rose", {0.5f, 0.5f}, {64, 64}, {-50, 0}, engine::Color::White(), RoseSprite())
                            ->GetGameObject();

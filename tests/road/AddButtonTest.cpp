@@ -16,6 +16,7 @@
 #include "road/MoneyManager.hpp"
 #include "road/RosesManager.hpp"
 #include "scene/System.hpp"
+#include "screens/MenuGame.hpp"
 #include "sdk/AdsManager.hpp"
 #include "sdk/VXManager.hpp"
 #include "services/ads/AdNetwork.hpp"
@@ -76,6 +77,12 @@ TEST(AddButton, ATapPaysFirstThenAddsGrantsTheRoseAndPricesTheRoadAsItNowStands)
     EXPECT_EQ(event->at("MapIndex"), "0");
     EXPECT_TRUE(event->contains("Playtime"));
     EXPECT_EQ(g.game.StoredInt("ADD_COUNT"), 1);
+    int flying = 0;
+    for (const auto& child : g.Screen().iconParent->GetGameObject().GetChildren()) {
+        flying += child->GetName() == "RoseIcon" && child->IsActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(flying, 1);  // on its way from the button to the counter
+    EXPECT_EQ(ButtonGame::TextOf(g.Roses().tRoses.Get()), "0");
     g.game.StepSeconds(RosesManager::COUNTER_DELAY_SECONDS + 0.1);
     EXPECT_EQ(ButtonGame::TextOf(g.Roses().tRoses.Get()), "1");  // once the rose has flown
 }

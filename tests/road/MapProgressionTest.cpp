@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "framework/EventManager.hpp"
 #include "road/AddButton.hpp"
 #include "road/CheckpointButton.hpp"
+#include "road/Checkpoint.hpp"
 #include "road/CheckpointManager.hpp"
+#include "road/Driver.hpp"
 #include "road/RosesManager.hpp"
 #include "road/DriverManager.hpp"
 #include "road/ExpandButton.hpp"
@@ -51,6 +54,13 @@ TEST(ExpandButton, OpensTheNextMapWithItsRosesAndTheKitSeesAWonLevelThenTheNewOn
     ButtonGame g({{"CHECKPOINT_COUNT", "3"}, {"CHECKPOINT_PRICE_LEVEL", "3"}, {"ROSES", "3"},
                   {"SAVED_DRIVERS", "1,0"}});
     ASSERT_TRUE(ExpandShown(g));
+    std::set<const engine::GameObject*> pooled;
+    for (const auto& driver : g.game.GetSystem().map->driverManager->GetDrivers()) {
+        pooled.insert(&driver->GetGameObject());
+    }
+    for (const auto& spot : g.game.GetSystem().map->checkpointManager->checkpoints) {
+        pooled.insert(&spot->GetGameObject());
+    }
     g.TapExpand();
     EXPECT_EQ(g.game.StoredInt("MAP"), 1);
     EXPECT_EQ(g.game.StoredInt("ROSES"), 0);
@@ -59,6 +69,14 @@ TEST(ExpandButton, OpensTheNextMapWithItsRosesAndTheKitSeesAWonLevelThenTheNewOn
     EXPECT_EQ(system.map->driverManager->GetDriverCount(), 2);
     EXPECT_EQ(system.map->checkpointManager->checkpoints.size(), 3u);
     EXPECT_EQ(g.game.StoredString("SAVED_DRIVERS"), "1,0");
+    std::set<const engine::GameObject*> reused;
+    for (const auto& driver : system.map->driverManager->GetDrivers()) {
+        reused.insert(&driver->GetGameObject());
+    }
+    for (const auto& spot : system.map->checkpointManager->checkpoints) {
+        reused.insert(&spot->GetGameObject());
+    }
+    EXPECT_EQ(reused, pooled);  // parked, then taken back from the pools
     EXPECT_TRUE(LockShown(g));
     EXPECT_FALSE(ExpandShown(g));
     EXPECT_EQ(ButtonGame::TextOf(g.Lock().tCount.Get()), "3/6 FLIRT");
