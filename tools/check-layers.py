@@ -6,6 +6,7 @@ libraries' headers may appear only in the folders their row names.
 """
 import fnmatch
 import re
+import subprocess
 import sys
 from pathlib import Path
 
@@ -61,34 +62,41 @@ def Allowed(layers):
     return closure, errors
 
 
+def TrackedSources():
+    command = ["git", "-C", str(ROOT), "ls-files", "-z", "--cached", "--others", "--exclude-standard"]
+    listed = subprocess.run(command, capture_output=True, check=True).stdout
+    names = [Path(name) for name in listed.decode("utf-8").split("\0") if name]
+    return sorted(name for name in names if name.suffix in SOURCE_SUFFIXES and len(name.parts) > 1)
+
+
 def CheckIncludes(layers, allowed, wrapped):
     errors = []
-    for folder in layers:
-        base = ROOT / folder
-        if not base.is_dir():
+    for relative in TrackedSources():
+        folder = relative.parts[0]
+        if folder not in layers:
+            errors.append(f"{relative}: the folder '{folder}' has no row in the table")
             continue
-        for path in sorted(base.rglob("*")):
-            if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
+        path = ROOT / relative
+        if not path.is_file():
+            continue  # deleted in the working tree, not yet in the index
+        for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match:
                 continue
-            relative = path.relative_to(ROOT)
-            for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
-                match = INCLUDE.match(line)
-                if not match:
-                    continue
-                kind, header = match.groups()
-                where = f"{relative}:{number}"
-                if kind == '"':
-                    target = header.split("/", 1)[0]
-                    if "/" not in header:
-                        errors.append(f"{where}: \"{header}\" is not named from the repository root")
-                    elif target not in layers:
-                        errors.append(f"{where}: \"{header}\" is in '{target}', which has no row in the table")
-                    elif target not in allowed[folder]:
-                        errors.append(f"{where}: '{folder}' may not include '{target}' (\"{header}\")")
-                    continue
-                for pattern, folders in wrapped:
-                    if fnmatch.fnmatch(header, pattern) and folder not in folders:
-                        errors.append(f"{where}: <{header}> belongs to {', '.join(sorted(folders))} only")
+            kind, header = match.groups()
+            where = f"{relative}:{number}"
+            if kind == '"':
+                target = header.split("/", 1)[0]
+                if "/" not in header:
+                    errors.append(f"{where}: \"{header}\" is not named from the repository root")
+                elif target not in layers:
+                    errors.append(f"{where}: \"{header}\" is in '{target}', which has no row in the table")
+                elif target not in allowed[folder]:
+                    errors.append(f"{where}: '{folder}' may not include '{target}' (\"{header}\")")
+                continue
+            for pattern, folders in wrapped:
+                if fnmatch.fnmatch(header, pattern) and folder not in folders:
+                    errors.append(f"{where}: <{header}> belongs to {', '.join(sorted(folders))} only")
     return errors
 
 
