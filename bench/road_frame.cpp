@@ -17,7 +17,6 @@
 #include "road/MoneyManager.hpp"
 #include "road/RoadRenderer.hpp"
 #include "scene/RoadSpotTemplates.hpp"
-#include "scene/RoadSprites.hpp"
 #include "scene/RoadTemplates.hpp"
 #include "screens/MenuGame.hpp"
 #include "tests/support/GameHarness.hpp"
@@ -32,10 +31,6 @@ struct FullRoad {
     FullRoad() : game(Options()) {
         scene::RegisterRoadTemplates();
         scene::RegisterSpotTemplates();
-        if (AssetsManager* assets = BrisqBehaviour::assetsManager();
-            assets != nullptr && !assets->GetSprite("GIRL_0")) {
-            scene::AddRoadSprites(*assets);
-        }
         game.StepFrames(2);
         System& system = game.GetSystem();
         if (system.menuGame && !system.menuGame->moneyManager) {

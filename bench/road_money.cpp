@@ -15,7 +15,6 @@
 #include "road/RoadSpline.hpp"
 #include "scene/RoadScreenBuilder.hpp"
 #include "scene/RoadSpotTemplates.hpp"
-#include "scene/RoadSprites.hpp"
 #include "scene/RoadTemplates.hpp"
 #include "screens/MenuGame.hpp"
 #include "tests/support/GameHarness.hpp"
@@ -43,7 +42,6 @@ struct CrossingGame {
     CrossingGame() : game(LateGame()) {
         scene::RegisterRoadTemplates();
         scene::RegisterSpotTemplates();
-        scene::AddRoadSprites(*BrisqBehaviour::assetsManager());
         game.StepFrames(1);
         MenuGame& screen = *game.GetSystem().menuGame;
         if (!screen.moneyManager) {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/Log.hpp"
+#include "engine/render/Texture.hpp"
 
 namespace engine {
 namespace {
@@ -91,6 +92,20 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 
 bool Resources::Exists(std::string_view path) {
     return FindFile(path).has_value();
+}
+
+std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path, int width, int height) {
+    const std::optional<fs::path> file = FindFile(path);
+    if (!file) {
+        Log::Error("Resources: no picture '{}'", path);
+        return nullptr;
+    }
+    Result<std::shared_ptr<Texture>> loaded = Texture::LoadFile(file->string(), width, height);
+    if (!loaded) {
+        Log::Error("Resources: {}", loaded.Error());
+        return nullptr;
+    }
+    return std::move(loaded).Value();
 }
 
 std::vector<std::string> Resources::ListFolder(std::string_view path) {

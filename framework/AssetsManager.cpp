@@ -19,11 +19,39 @@ void AssetsManager::OnCreate() {
     }
 }
 
+namespace {
+
+engine::SpriteBorder BorderOf(const SpriteDictionary& entry) {
+    if (entry.border.size() != 4) {
+        return {};
+    }
+    return {entry.border[0], entry.border[1], entry.border[2], entry.border[3]};
+}
+
+}  // namespace
+
 engine::Sprite AssetsManager::GetSprite(std::string_view name) const {
     for (const SpriteDictionary& entry : sprites) {
-        if (entry.name == name) {
+        if (entry.name != name) {
+            continue;
+        }
+        if (entry.sprite || entry.file.empty()) {
             return entry.sprite;
         }
+        if (const auto loaded = _loadedSprites.find(entry.file); loaded != _loadedSprites.end()) {
+            return loaded->second;
+        }
+        // an unreadable file is logged once and stays none
+        const std::shared_ptr<engine::Texture> texture =
+            engine::Resources::LoadTexture(entry.file, entry.width, entry.height);
+        engine::Sprite sprite;
+        if (texture) {
+            const engine::Rect whole{0.0f, 0.0f, static_cast<float>(texture->GetWidth()),
+                                     static_cast<float>(texture->GetHeight())};
+            sprite = engine::Sprite(texture, whole, entry.name, BorderOf(entry));
+        }
+        _loadedSprites.emplace(entry.file, sprite);
+        return sprite;
     }
     return {};
 }

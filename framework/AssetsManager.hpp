@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "framework/GirlChatFile.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/JsonUtility.hpp"
 #include "engine/Ref.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture.hpp"
@@ -17,9 +19,22 @@
 #include "framework/BrisqBehaviour.hpp"
 #include "framework/GirlDictionary.hpp"
 
+// A named picture: given as a sprite, or as a content file loaded at its first lookup, drawn at width by height
+// pixels, so the pictures only the book and the gallery show cost nothing at start-up.
 struct SpriteDictionary {
     std::string name;
     engine::Sprite sprite;
+    std::string file;  // content path with extension; used while `sprite` is none
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<float> border;  // pixels kept unscaled when sliced: left, bottom, right, top; none when empty
+    static constexpr auto JsonFields() {
+        return std::make_tuple(engine::JsonField("name", &SpriteDictionary::name),
+                               engine::JsonField("file", &SpriteDictionary::file),
+                               engine::JsonField("width", &SpriteDictionary::width),
+                               engine::JsonField("height", &SpriteDictionary::height),
+                               engine::JsonField("border", &SpriteDictionary::border));
+    }
 };
 
 struct TextureDictionary {
@@ -42,7 +57,7 @@ class AssetsManager : public BrisqBehaviour {
 public:
     int GetExecutionOrder() const override { return -11; }
 
-    // The first entry of that exact name; none when there is no such entry.
+    // The first entry of that exact name; none when there is no such entry or its file cannot be read.
     engine::Sprite GetSprite(std::string_view name) const;
     std::shared_ptr<const engine::Texture> GetTexture(std::string_view name) const;
     engine::Color GetColor(std::string_view name) const;  // white for a name not in the table
@@ -79,6 +94,8 @@ private:
     engine::GameObject* CreateCopy(const std::string& category, const std::string& name, engine::Transform* parent);
     static std::string CurrentLanguageCode();
 
+    // by file, filled by lookups (a cache, hence mutable); none for a file that could not be read
+    mutable std::map<std::string, engine::Sprite, std::less<>> _loadedSprites;
     std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> _objectPools;
     std::map<std::string, TemplateAsset> templateCache;
     std::map<int32_t, std::map<std::string, GirlChatFile>> _girlChats;

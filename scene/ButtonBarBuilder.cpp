@@ -21,7 +21,7 @@
 #include "road/Tutorial.hpp"
 #include "scene/GameScreenBuilder.hpp"
 #include "scene/RoadScreenBuilder.hpp"
-#include "scene/ScreenSprites.hpp"
+#include "scene/ScreenBuilder.hpp"
 #include "scene/UiBuild.hpp"
 #include "screens/MenuGame.hpp"
 #include "screens/MenuRebirth.hpp"
@@ -54,10 +54,6 @@ engine::Sprite ButtonFace(const char* name, engine::Color top, engine::Color bot
             return color;
         },
         {RADIUS, RADIUS, RADIUS, RADIUS});
-}
-
-engine::Sprite BlueFace() {
-    return ButtonFace("Button_Blue", engine::Color::FromRgb(0x4DA8E8), engine::Color::FromRgb(0x2A6FA8));
 }
 
 // A one-line label: its height makes its full font size, its width the most it may take.
@@ -153,7 +149,7 @@ void BuildFlirtButton(engine::GameObject& bar, MenuGame& menu, const engine::Spr
     AddPicture(*face.object, "Girl", {0.5f, 1.0f}, {130, 130}, {0, -90}, engine::Color::White(), HeartSprite());
     flirt->tFlirt = AddLabel(*face.object, "Caption", {0.5f, 0.0f}, {250, 60}, {0, 112}, 50.0f);
     engine::GameObject* row = ui::AddRect(*face.object, "PriceRow", {0.5f, 0.0f}, {250, 70}, {0, 50});
-    flirt->roseIcon = &AddPicture(*row, "Rose", {0.5f, 0.5f}, {64, 64}, {-50, 0}, engine::Color::White(), RoseSprite())
+    flirt->roseIcon = &AddPicture(*row, "Rose", {0.5f, 0.5f}, {64, 64}, {-50, 0}, engine::Color::White(), NamedSprite("RoseIcon"))
                            ->GetGameObject();
     flirt->tPrice = AddLabel(*row, "Price", {0.5f, 0.5f}, {150, 70}, {30, 0}, 58.0f);
     flirt->tLimit = AddLabel(*face.object, "Full", {0.5f, 0.0f}, {250, 70}, {0, 50}, 58.0f);
@@ -205,7 +201,7 @@ void BuildLockAndExpand(engine::GameObject& bar, MenuGame& menu, DeactivateLayou
     expand->emoteY = y;
     expand->tText = AddLabel(*face.object, "Caption", {0.5f, 0.0f}, {250, 60}, {0, 112}, 48.0f);
     engine::GameObject* row = ui::AddRect(*face.object, "PriceRow", {0.5f, 0.0f}, {250, 70}, {0, 50});
-    AddPicture(*row, "Rose", {0.5f, 0.5f}, {64, 64}, {-50, 0}, engine::Color::White(), RoseSprite());
+    AddPicture(*row, "Rose", {0.5f, 0.5f}, {64, 64}, {-50, 0}, engine::Color::White(), NamedSprite("RoseIcon"));
     expand->tCount = AddLabel(*row, "Price", {0.5f, 0.5f}, {150, 70}, {30, 0}, 58.0f);
     expand->shadowLock = AddShadowLock(*face.object);
     expand->rosesManager = menu.rosesManager;
@@ -220,17 +216,11 @@ void BuildLockAndExpand(engine::GameObject& bar, MenuGame& menu, DeactivateLayou
 
 }  // namespace
 
-void AddButtonSprites(AssetsManager& assets) {
-    assets.sprites.push_back({"Button_Blue", BlueFace()});
-    assets.sprites.push_back({"Button_Yellow", ButtonFace("Button_Yellow", engine::Color::FromRgb(0xF6C945),
-                                                          engine::Color::FromRgb(0xC8902A))});
-}
-
 void RegisterButtonTemplates() {
     engine::Templates::Register("UI/RoseIcon", [] {
         auto icon = engine::GameObject::Create("RoseIcon", true);
         icon->GetRectTransform()->SetAnchored({0.5f, 0.5f}, {110, 110});
-        ui::AddImage(*icon, engine::Color::White(), RoseSprite())->raycastTarget = false;
+        ui::AddImage(*icon, engine::Color::White(), NamedSprite("RoseIcon"))->raycastTarget = false;
         return icon;
     });
 }
@@ -245,7 +235,7 @@ void BuildButtonBar(const GameScreenFrame& frame, MenuGame& menu, DeactivateLayo
         return;
     }
     engine::GameObject& bar = *frame.bottomBar;
-    BuildAddButton(bar, menu, BlueFace());
+    BuildAddButton(bar, menu, NamedSprite("Button_Blue"));
     const engine::Sprite pink = ButtonFace("ButtonPink", PINK, engine::Color::FromRgb(0xA82C58));
     BuildMergeButton(bar, menu, ButtonFace("ButtonPurple", engine::Color::FromRgb(0x9B5DE5),
                                            engine::Color::FromRgb(0x6A35A8)));
@@ -276,7 +266,7 @@ void BuildRebirthMenu(engine::GameObject& canvas, MenuGame& menu) {
     MenuRebirth* rebirth = root->AddComponent<MenuRebirth>();
     const engine::Color ink = engine::Color::FromRgb(0xB0305C);
     rebirth->tTitle = ui::AddText(*ui::AddRect(*box, "Title", {0.5f, 1.0f}, {900, 160}, {0, -130}), "", 90.0f, ink);
-    AddPicture(*box, "Rose", {0.5f, 1.0f}, {300, 300}, {0, -400}, engine::Color::White(), RoseSprite());
+    AddPicture(*box, "Rose", {0.5f, 1.0f}, {300, 300}, {0, -400}, engine::Color::White(), NamedSprite("RoseIcon"));
     rebirth->tRebirth =
         ui::AddText(*ui::AddRect(*box, "Bonus", {0.5f, 0.5f}, {900, 160}, {0, -120}), "", 70.0f, ink);
     engine::Text* confirm = nullptr;

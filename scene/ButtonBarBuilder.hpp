@@ -1,6 +1,5 @@
 #pragma once
 
-class AssetsManager;
 class DeactivateLayoutAfterSetup;
 class MenuGame;
 
@@ -12,8 +11,6 @@ namespace scene {
 
 struct GameScreenFrame;
 
-// The backgrounds of the add button's two modes ("Button_Blue", "Button_Yellow"), drawn by us.
-void AddButtonSprites(AssetsManager& assets);
 // The pooled rose that flies from a paid button to the roses counter ("UI/RoseIcon").
 void RegisterButtonTemplates();
 // The road's buttons in the screen's bottom bar, left to right: add, merge, new flirt, and the lock button

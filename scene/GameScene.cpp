@@ -17,16 +17,15 @@
 #include "road/Map.hpp"
 #include "road/Player.hpp"
 #include "scene/ButtonBarBuilder.hpp"
+#include "scene/ContentSprites.hpp"
 #include "scene/Fonts.hpp"
 #include "scene/GameScreenBuilder.hpp"
 #include "scene/LanguageMenuBuilder.hpp"
 #include "scene/MapTemplates.hpp"
 #include "scene/RoadScreenBuilder.hpp"
 #include "scene/RoadSpotTemplates.hpp"
-#include "scene/RoadSprites.hpp"
 #include "scene/RoadTemplates.hpp"
 #include "scene/ScreenBuilder.hpp"
-#include "scene/ScreenSprites.hpp"
 #include "scene/StateMenusBuilder.hpp"
 #include "scene/UiBuild.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -90,10 +89,7 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     Utilities* utilities = utilitiesObject->AddComponent<Utilities>();
     utilities->translation = utilitiesObject->AddComponent<TranslationUtility>();
     AssetsManager* assets = root->CreateChild("AssetsManager")->AddComponent<AssetsManager>();
-    AddCommonSprites(*assets);
-    AddRoadSprites(*assets);
-    AddScreenSprites(*assets);
-    AddButtonSprites(*assets);
+    AddContentSprites(*assets);
     ResourcesManager* resources = root->CreateChild("ResourcesManager")->AddComponent<ResourcesManager>();
     resources->numberMaps = g_numberMaps;
     PopupManager* popups = root->CreateChild("PopupManager")->AddComponent<PopupManager>();

@@ -13,7 +13,6 @@
 #include "road/Tutorial.hpp"
 #include "scene/RoadScreenBuilder.hpp"
 #include "scene/ScreenBuilder.hpp"
-#include "scene/ScreenSprites.hpp"
 #include "scene/UiBuild.hpp"
 #include "screens/MenuGame.hpp"
 
@@ -49,7 +48,7 @@ engine::Text* BuildRosesCounter(engine::GameObject& screen, MenuGame& menu) {
     engine::GameObject* pill = ui::AddRect(screen, "Roses", {0.0f, 1.0f}, {330, 110}, {215, -90});
     ui::AddImage(*pill, PILL, ui::RoundedPanel())->raycastTarget = false;
     engine::GameObject* icon = ui::AddRect(*pill, "Icon", {0.0f, 0.5f}, {120, 120}, {50, 0});
-    ui::AddImage(*icon, engine::Color::White(), RoseSprite())->raycastTarget = false;
+    ui::AddImage(*icon, engine::Color::White(), NamedSprite("RoseIcon"))->raycastTarget = false;
     menu.iconRosesSpot = &icon->GetTransform();
     engine::GameObject* count = ui::AddRect(*pill, "Count", {0.5f, 0.5f}, {200, 100}, {45, 0});
     engine::Text* text = ui::AddText(*count, "0", 70.0f, engine::Color::White());
@@ -65,12 +64,12 @@ engine::Text* BuildRosesCounter(engine::GameObject& screen, MenuGame& menu) {
 // The book button, and below it the buildings button with the collect button in its place, on the right above
 // the bottom bar. They are placed once, not by a layout group: they show only after the layout pass.
 void BuildSideButtons(engine::GameObject& screen, MenuGame& menu) {
-    menu.bBook = AddIconButton(screen, "BookButton", BookSprite(), {-140, BOTTOM_BAR_TOP + 400});
+    menu.bBook = AddIconButton(screen, "BookButton", NamedSprite("BookIcon"), {-140, BOTTOM_BAR_TOP + 400});
     engine::GameObject* badge = ui::AddRect(menu.bBook->GetGameObject(), "Pastille", {1.0f, 1.0f}, {56, 56}, {-30, -30});
     ui::AddImage(*badge, engine::Color::FromRgb(0xE53935), engine::Sprite::Circle(64))->raycastTarget = false;
     badge->SetActive(false);
-    menu.bBuilding = AddIconButton(screen, "BuildingsButton", BuildingsSprite(), {-140, BOTTOM_BAR_TOP + 150});
-    menu.bCollect = AddIconButton(screen, "CollectButton", CollectSprite(), {-140, BOTTOM_BAR_TOP + 150});
+    menu.bBuilding = AddIconButton(screen, "BuildingsButton", NamedSprite("BuildingsIcon"), {-140, BOTTOM_BAR_TOP + 150});
+    menu.bCollect = AddIconButton(screen, "CollectButton", NamedSprite("CollectIcon"), {-140, BOTTOM_BAR_TOP + 150});
     for (const engine::Ref<engine::Button>& button : {menu.bBook, menu.bBuilding, menu.bCollect}) {
         button->GetGameObject().SetActive(false);
     }
@@ -83,7 +82,7 @@ void BuildTutorial(engine::GameObject& screen, MenuGame& menu) {
     // the fingertip, at the top centre of the picture, is the point
     engine::GameObject* hand = ui::AddRect(*root, "Hand", {0.0f, 0.0f}, {170, 170});
     hand->GetRectTransform()->pivot = {0.5f, 1.0f};
-    ui::AddImage(*hand, engine::Color::White(), HandSprite())->raycastTarget = false;
+    ui::AddImage(*hand, engine::Color::White(), NamedSprite("HandTap"))->raycastTarget = false;
     hand->SetActive(false);
     tutorial->hand = hand->GetRectTransform();
     tutorial->destinations.resize(TUTORIAL_DESTINATIONS);
@@ -144,11 +143,11 @@ GameScreenFrame BuildGameScreen(engine::GameObject& screen, MenuGame& menu, Deac
 
 void BuildScreenPanels(engine::GameObject& canvas, MenuGame& menu) {
     engine::Button* close = nullptr;
-    engine::GameObject* book = BuildPanel(canvas, "FlirtBook", BookSprite(), &close);
+    engine::GameObject* book = BuildPanel(canvas, "FlirtBook", NamedSprite("BookIcon"), &close);
     menu.flirtBook = book->AddComponent<FlirtBook>();
     menu.flirtBook->bClose = close;
     menu.flirtBook->pastille = menu.bBook->GetGameObject().FindChild("Pastille");
-    engine::GameObject* buildings = BuildPanel(canvas, "MenuBuildings", BuildingsSprite(), &close);
+    engine::GameObject* buildings = BuildPanel(canvas, "MenuBuildings", NamedSprite("BuildingsIcon"), &close);
     menu.building = buildings->AddComponent<MenuBuildings>();
     menu.building->bClose = close;
 }

@@ -1,7 +1,5 @@
 #include "scene/ScreenBuilder.hpp"
 
-#include <cmath>
-
 #include "engine/RectTransform.hpp"
 #include "engine/Templates.hpp"
 #include "engine/ui/Button.hpp"
@@ -22,34 +20,16 @@ constexpr engine::Color CREAM = engine::Color::FromRgb(0xFFF4E8);
 
 }  // namespace
 
-engine::Sprite BookSprite() {
-    return engine::Sprite::Generate("BookIcon", 128, 128, [](int x, int y) {
-        const float u = (static_cast<float>(x) - 64.0f) / 64.0f;
-        const float v = (static_cast<float>(y) - 64.0f) / 64.0f;
-        const float sag = 0.12f * u * u;
-        if (std::fabs(u) > 0.9f || v < -0.6f + sag || v > 0.65f + sag) {
-            return engine::Color::Clear();
-        }
-        if (std::fabs(u) < 0.05f) {
-            return engine::Color::FromRgb(0x8E1F4A);
-        }
-        const float hx = (u - 0.45f) / 0.25f;
-        const float hy = -(v - 0.05f + sag) / 0.25f;
-        const float a = hx * hx + hy * hy - 1.0f;
-        if (a * a * a - hx * hx * hy * hy * hy <= 0.0f) {
-            return engine::Color::FromRgb(0xE84C7D);
-        }
-        return u < 0.0f ? engine::Color::FromRgb(0xFFD6E4) : engine::Color::FromRgb(0xFFE8F0);
-    });
+engine::Sprite NamedSprite(std::string_view name) {
+    const AssetsManager* assets = BrisqBehaviour::assetsManager();
+    return assets != nullptr ? assets->GetSprite(name) : engine::Sprite{};
 }
-
-void AddCommonSprites(AssetsManager& assets) { assets.sprites.push_back({"BookIcon", BookSprite()}); }
 
 void RegisterInterfaceTemplates() {
     engine::Templates::Register("UI/BookIcon", [] {
         auto icon = engine::GameObject::Create("BookIcon", true);
         icon->GetRectTransform()->SetAnchored({0.5f, 0.5f}, {140, 140});
-        engine::Image* image = ui::AddImage(*icon, engine::Color::White(), BookSprite());
+        engine::Image* image = ui::AddImage(*icon, engine::Color::White(), NamedSprite("BookIcon"));
         image->raycastTarget = false;
         return icon;
     });

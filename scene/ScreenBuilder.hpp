@@ -3,15 +3,15 @@
 #include "engine/GameObject.hpp"
 #include "engine/render/Sprite.hpp"
 
+#include <string_view>
+
 class AssetsManager;
 class PopupManager;
 
 namespace scene {
 
-// An open book: two pink pages with a darker spine and a small heart on the right page.
-engine::Sprite BookSprite();
-// The pictures every screen shares ("BookIcon"), drawn by us.
-void AddCommonSprites(AssetsManager& assets);
+// A picture of the named sprite table ("BookIcon"); none before the assets manager exists.
+engine::Sprite NamedSprite(std::string_view name);
 // The templates of the interface pools ("UI/BookIcon", "UI/PopupBloc").
 void RegisterInterfaceTemplates();
 // The unlock panel over everything, hidden, handed to the popup service.

@@ -27,8 +27,18 @@ Texture::Texture(int width, int height)
       _id(NextTextureId()),
       _bytes(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4, 0) {}
 
-Result<std::shared_ptr<Texture>> Texture::LoadFile(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+Result<std::shared_ptr<Texture>> Texture::LoadFile(const std::string& path, int width, int height) {
+    const bool sized = width > 0 && height > 0 && path.ends_with(".svg");
+    SDL_Surface* loaded = nullptr;
+    if (sized) {
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        loaded = file != nullptr ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr;
+        if (file != nullptr) {
+            SDL_RWclose(file);
+        }
+    } else {
+        loaded = IMG_Load(path.c_str());
+    }
     if (loaded == nullptr) {
         return Result<std::shared_ptr<Texture>>::Failure(
             fmt::format("cannot read image '{}': {}", path, IMG_GetError()));

@@ -18,8 +18,11 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // PNG or JPEG through SDL2_image; a file that cannot be read is an error, never a crash.
-    [[nodiscard]] static Result<std::shared_ptr<Texture>> LoadFile(const std::string& path);
+    // PNG, JPEG or SVG through SDL2_image; a file that cannot be read is an error, never a crash. An SVG is
+    // drawn at `width` by `height` pixels when both are above 0 (sharp at the size it is shown), otherwise at
+    // the size it declares; the size of other images is their own.
+    [[nodiscard]] static Result<std::shared_ptr<Texture>> LoadFile(const std::string& path, int width = 0,
+                                                                   int height = 0);
 
     int GetWidth() const { return _width; }
     int GetHeight() const { return _height; }

@@ -1,0 +1,114 @@
+// Checks the game's pictures: every name the code asks of the sprite table is in the content index, and
+// every picture of the index reads as a picture of its size with something drawn in it.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/JsonUtility.hpp"
+#include "engine/Resources.hpp"
+#include "engine/render/Texture.hpp"
+#include "framework/AssetsManager.hpp"
+#include "framework/BrisqBehaviour.hpp"
+#include "tests/support/GameHarness.hpp"
+
+namespace {
+
+constexpr int GIRLS = 30;
+constexpr int EMOTES = 13;    // girl levels 0 to 12
+constexpr int AVATARS = 8;    // at least, numbered from 0
+const char* const CARD_COLORS[] = {"BLUE", "PURPLE", "GOLD"};
+const char* const BUILDINGS[] = {"ROSES", "GOLD", "HEARTS", "BOOST"};
+
+// Names the code passes to the sprite lookup as they are, and the pictures the screens are built with.
+const char* const FIXED_NAMES[] = {
+    "BookIcon", "Button_Blue", "Button_Yellow", "BOLT", "MONEY", "ROSE", "HEART",
+    "RoseIcon", "HeartIcon", "GoldIcon", "BoostIcon",
+    "REWARD_GOLDEN", "REWARD_LAPS", "REWARD_ROSES", "REWARD_ADD",
+    "HandTap", "HandHold", "CursorPressed", "CursorReleased", "Lock", "WindowIcon", "BuildingsIcon", "CollectIcon",
+    "USER_ICON_-1", "USER_ICON_-2",
+};
+
+std::vector<std::string> ExpectedNames() {
+    std::vector<std::string> names(std::begin(FIXED_NAMES), std::end(FIXED_NAMES));
+    for (int g = 0; g < GIRLS; ++g) {
+        names.push_back("GIRL_" + std::to_string(g));
+    }
+    for (int level = 0; level < EMOTES; ++level) {
+        names.push_back("EMOTE_" + std::to_string(level));
+    }
+    for (int i = 0; i < AVATARS; ++i) {
+        names.push_back("USER_ICON_" + std::to_string(i));
+    }
+    for (const std::string color : CARD_COLORS) {
+        for (const char* part : {"CARD_PACKAGE_", "CARD_PACKAGE_RIGHT_SIDE_", "CARD_PACKAGE_LEFT_SIDE_",
+                                 "CARD_PACKAGE_CORNER_", "CARD_", "CARD_FACE_", "DESTINATION_"}) {
+            names.push_back(part + color);
+        }
+    }
+    for (const std::string building : BUILDINGS) {
+        for (const char* look : {"", "_LOCKED", "_BAG"}) {
+            names.push_back("BUILDING_" + building + look);
+        }
+    }
+    return names;
+}
+
+engine::JsonValue Index() {
+    const std::optional<std::string> text = engine::Resources::LoadText("Sprites/Sprites");
+    if (!text) {
+        return {};
+    }
+    engine::Result<engine::JsonValue> parsed = engine::JsonValue::Parse(*text);
+    return parsed ? parsed.Value().Get("sprites") : engine::JsonValue{};
+}
+
+// Share of pixels that are not fully clear: an empty or broken picture has none.
+double DrawnShare(const engine::Texture& texture) {
+    const std::vector<uint8_t>& bytes = texture.GetBytes();
+    size_t drawn = 0;
+    for (size_t i = 3; i < bytes.size(); i += 4) {
+        drawn += bytes[i] > 0 ? 1 : 0;
+    }
+    return static_cast<double>(drawn) / static_cast<double>(bytes.size() / 4);
+}
+
+}  // namespace
+
+TEST(Sprites, EveryPictureOfTheIndexReadsAtItsSizeWithSomethingDrawn) {
+    const engine::JsonValue index = Index();
+    ASSERT_TRUE(index.IsArray()) << "content/Sprites/Sprites.json";
+    std::set<std::string> names;
+    std::set<std::string> bytes;  // two names that show the same picture are one picture too few
+    for (size_t i = 0; i < index.Size(); ++i) {
+        const engine::JsonValue entry = index.At(i);
+        const std::string name = entry.Get("name").AsString();
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(names.insert(name).second) << "listed twice";
+        const int width = entry.Get("width").AsInt();
+        const int height = entry.Get("height").AsInt();
+        const std::shared_ptr<engine::Texture> texture =
+            engine::Resources::LoadTexture(entry.Get("file").AsString(), width, height);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->GetWidth(), width);
+        EXPECT_EQ(texture->GetHeight(), height);
+        EXPECT_GT(DrawnShare(*texture), 0.05);
+        const std::string pixels(texture->GetBytes().begin(), texture->GetBytes().end());
+        EXPECT_TRUE(bytes.insert(pixels).second) << "the same picture as another name";
+    }
+}
+
+TEST(Sprites, EveryNameTheGameAsksForResolvesInTheScenesTable) {
+    GameHarness game;
+    const AssetsManager& assets = *BrisqBehaviour::assetsManager();
+    for (const std::string& name : ExpectedNames()) {
+        SCOPED_TRACE(name);
+        const engine::Sprite sprite = assets.GetSprite(name);
+        ASSERT_TRUE(sprite);
+        EXPECT_GT(sprite.GetSize().x, 0.0f);
+        EXPECT_EQ(assets.GetSprite(name), sprite) << "a second lookup reads the file again";
+    }
+    EXPECT_FALSE(assets.GetSprite("GIRL_30"));
+    EXPECT_FALSE(assets.GetSprite("bookicon"));  // names are exact
+}
