@@ -49,7 +49,11 @@ struct ColorDictionary {
 
 struct VideoDictionary {
     int32_t index = 0;        // girl
-    int32_t selfieIndex = 0;
+    int32_t selfieIndex = 0;  // 1 to 5, as in the selfie's sprite name
+    static constexpr auto JsonFields() {
+        return std::make_tuple(engine::JsonField("index", &VideoDictionary::index),
+                               engine::JsonField("selfieIndex", &VideoDictionary::selfieIndex));
+    }
 };
 
 // Named asset tables, the girl records and chat files of the current language, and the object pools.

@@ -90,6 +90,7 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     utilities->translation = utilitiesObject->AddComponent<TranslationUtility>();
     AssetsManager* assets = root->CreateChild("AssetsManager")->AddComponent<AssetsManager>();
     AddContentSprites(*assets);
+    AddVideoEntries(*assets);
     ResourcesManager* resources = root->CreateChild("ResourcesManager")->AddComponent<ResourcesManager>();
     resources->numberMaps = g_numberMaps;
     PopupManager* popups = root->CreateChild("PopupManager")->AddComponent<PopupManager>();

@@ -2,6 +2,7 @@
 // every picture of the index reads as a picture of its size with something drawn in it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int GIRLS = 30;
+constexpr int SELFIES = 5;    // numbered 1 to 5 in their names
 constexpr int EMOTES = 13;    // girl levels 0 to 12
 constexpr int AVATARS = 8;    // at least, numbered from 0
 const char* const CARD_COLORS[] = {"BLUE", "PURPLE", "GOLD"};
@@ -34,6 +36,9 @@ std::vector<std::string> ExpectedNames() {
     std::vector<std::string> names(std::begin(FIXED_NAMES), std::end(FIXED_NAMES));
     for (int g = 0; g < GIRLS; ++g) {
         names.push_back("GIRL_" + std::to_string(g));
+        for (int n = 1; n <= SELFIES; ++n) {
+            names.push_back("GIRL_" + std::to_string(g) + "_SELFIE" + std::to_string(n));
+        }
     }
     for (int level = 0; level < EMOTES; ++level) {
         names.push_back("EMOTE_" + std::to_string(level));
@@ -102,13 +107,40 @@ TEST(Sprites, EveryPictureOfTheIndexReadsAtItsSizeWithSomethingDrawn) {
 TEST(Sprites, EveryNameTheGameAsksForResolvesInTheScenesTable) {
     GameHarness game;
     const AssetsManager& assets = *BrisqBehaviour::assetsManager();
+    // every file of the table is read by the test above; here each name must find its entry
     for (const std::string& name : ExpectedNames()) {
+        SCOPED_TRACE(name);
+        const auto entry = std::find_if(assets.sprites.begin(), assets.sprites.end(),
+                                        [&name](const SpriteDictionary& e) { return e.name == name; });
+        ASSERT_NE(entry, assets.sprites.end());
+        EXPECT_TRUE(entry->sprite || !entry->file.empty());
+    }
+    for (const char* name : {"GIRL_0", "GIRL_29_SELFIE5", "EMOTE_12", "Button_Blue", "USER_ICON_-2"}) {
         SCOPED_TRACE(name);
         const engine::Sprite sprite = assets.GetSprite(name);
         ASSERT_TRUE(sprite);
         EXPECT_GT(sprite.GetSize().x, 0.0f);
         EXPECT_EQ(assets.GetSprite(name), sprite) << "a second lookup reads the file again";
     }
+    EXPECT_EQ(assets.GetSprite("Button_Blue").GetBorder().left, 40.0f);  // sliced at any button size
     EXPECT_FALSE(assets.GetSprite("GIRL_30"));
     EXPECT_FALSE(assets.GetSprite("bookicon"));  // names are exact
+}
+
+TEST(Sprites, EverySelfieClipTheSceneListsIsAPackagedVideoOfThatSelfie) {
+    GameHarness game;
+    const AssetsManager& assets = *BrisqBehaviour::assetsManager();
+    ASSERT_FALSE(assets.videoEntries.empty());
+    for (const VideoDictionary& entry : assets.videoEntries) {
+        SCOPED_TRACE(testing::Message() << entry.index << " " << entry.selfieIndex);
+        ASSERT_TRUE(assets.HasFile(entry.index, entry.selfieIndex));
+        const std::optional<std::string> name = assets.GetVideoFileName(entry.index, entry.selfieIndex);
+        ASSERT_TRUE(name.has_value());
+        const std::optional<std::string> clip = engine::Resources::LoadText("Videos/" + *name + ".mp4");
+        ASSERT_TRUE(clip.has_value());
+        EXPECT_GT(clip->size(), 10000u);
+        EXPECT_EQ(clip->substr(4, 4), "ftyp");  // an MP4 file
+        EXPECT_TRUE(assets.GetSprite("GIRL_" + std::to_string(entry.index) + "_SELFIE" +
+                                     std::to_string(entry.selfieIndex)));
+    }
 }

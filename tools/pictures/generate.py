@@ -4,6 +4,7 @@
     tools/pictures/generate.py            write the pictures into content/
     tools/pictures/generate.py --check    fail when the committed pictures differ from what this makes
     tools/pictures/generate.py --sheets DIR   also render contact sheets (PNG) into DIR for a look
+    tools/pictures/generate.py --videos   also make the selfie clips content/Videos/GIRL_<g>_SELFIE_<n>.mp4
 
 Edit a girl in tools/pictures/girls.json (or a drawing in this folder) and run it again.
 """
@@ -21,10 +22,14 @@ sys.path.insert(0, str(HERE))
 import emotes  # noqa: E402
 import interface as ui  # noqa: E402
 import portraits  # noqa: E402
+import selfies  # noqa: E402
 
 ROOT = HERE.parent.parent
 SPRITES = "Sprites"
 INDEX = f"{SPRITES}/Sprites.json"
+VIDEO_LIST = "Videos/VideoEntries.json"
+# The selfies that also play as a short clip in the gallery: (girl, selfie number 1-5).
+VIDEOS = [(0, 5), (5, 1), (6, 2), (12, 2), (19, 3), (28, 3)]
 
 
 def girls():
@@ -58,6 +63,8 @@ def build():
     c = Catalog()
     for g, girl in enumerate(girls()):
         c.add(f"GIRL_{g}", "Girls", portraits.portrait(g, girl), 256, 256)
+        for n, spec in enumerate(girl["selfies"], 1):
+            c.add(f"GIRL_{g}_SELFIE{n}", "Selfies", selfies.selfie(girl, n, spec), 480, 640)
     for level in range(emotes.LEVELS):
         c.add(f"EMOTE_{level}", "Emotes", emotes.emote(level), 128, 128)
     c.add("Button_Blue", "Interface", ui.button("#3a9ae8"), 128, 128, ui.BUTTON_BORDER)
@@ -93,6 +100,7 @@ def build():
         c.add(f"BUILDING_{building}", "Buildings", ui.building(building, "BUILT"), 256, 256)
         c.add(f"BUILDING_{building}_LOCKED", "Buildings", ui.building(building, "LOCKED"), 256, 256)
         c.add(f"BUILDING_{building}_BAG", "Buildings", ui.building(building, "BAG"), 256, 256)
+    c.add_data(VIDEO_LIST, {"videoEntries": [{"index": g, "selfieIndex": n} for g, n in VIDEOS]})
     c.finish()
     return c
 
@@ -139,6 +147,7 @@ def main():
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--content", default=str(ROOT / "content"))
     parser.add_argument("--sheets", metavar="DIR")
+    parser.add_argument("--videos", action="store_true")
     args = parser.parse_args()
     catalog = build()
     if args.check:
@@ -146,6 +155,11 @@ def main():
     write(catalog, args.content)
     for path in stale(catalog, args.content):
         os.remove(Path(args.content) / path)
+    if args.videos:
+        import videos
+        for g, n in VIDEOS:
+            text = catalog.files[f"{SPRITES}/Selfies/GIRL_{g}_SELFIE{n}.svg"]
+            videos.clip(text, Path(args.content) / "Videos" / f"GIRL_{g}_SELFIE_{n}.mp4")
     if args.sheets:
         import sheets
         sheets.render(catalog, girls(), Path(args.sheets))

@@ -264,8 +264,8 @@ def shoulders(s, g, cloth_only=False):
     s.path(f"M{pts(x - 32, y - 14)} Q{pts(x, y + 14, x + 32, y - 14)} L{pts(x + 32, y - 30)} L{pts(x - 32, y - 30)}Z",
            shade(skin, 0.78), opacity=0.6)
     top = y + 40
-    body = (f"M{pts(x - 170, 520)} C{pts(x - 176, top + 70, x - 150, top + 12, x - 70, top)} "
-            f"L{pts(x + 70, top)} C{pts(x + 150, top + 12, x + 176, top + 70, x + 170, 520)}Z")
+    body = (f"M{pts(x - 176, 660)} C{pts(x - 176, top + 70, x - 150, top + 12, x - 70, top)} "
+            f"L{pts(x + 70, top)} C{pts(x + 150, top + 12, x + 176, top + 70, x + 176, 660)}Z")
     cloth = s.linear(0, top, 0, 520, (0, shade(c, 1.12)), (1, shade(c, 0.85)))
     ink = line_of(c)
     if kind == "straps":  # a sun top: bare shoulders, two straps
