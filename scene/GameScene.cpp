@@ -91,6 +91,7 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     AssetsManager* assets = root->CreateChild("AssetsManager")->AddComponent<AssetsManager>();
     AddContentSprites(*assets);
     AddVideoEntries(*assets);
+    BrisqBehaviour::assetsManager(assets);  // the builders below take their pictures from the table
     ResourcesManager* resources = root->CreateChild("ResourcesManager")->AddComponent<ResourcesManager>();
     resources->numberMaps = g_numberMaps;
     PopupManager* popups = root->CreateChild("PopupManager")->AddComponent<PopupManager>();
