@@ -1,6 +1,7 @@
 #include "framework/AssetsManager.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
@@ -28,6 +29,23 @@ engine::SpriteBorder BorderOf(const SpriteDictionary& entry) {
     return {entry.border[0], entry.border[1], entry.border[2], entry.border[3]};
 }
 
+// Clears what lies outside the inscribed circle, with a one-pixel soft edge.
+void CutRound(engine::Texture& texture) {
+    const float rx = static_cast<float>(texture.GetWidth()) * 0.5f;
+    const float ry = static_cast<float>(texture.GetHeight()) * 0.5f;
+    std::vector<uint8_t>& bytes = texture.GetEditableBytes();
+    for (int y = 0; y < texture.GetHeight(); ++y) {
+        for (int x = 0; x < texture.GetWidth(); ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - rx) / rx;
+            const float dy = (static_cast<float>(y) + 0.5f - ry) / ry;
+            const float inside = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) * rx + 0.5f, 0.0f, 1.0f);
+            uint8_t& alpha = bytes[(static_cast<size_t>(y) * static_cast<size_t>(texture.GetWidth()) + x) * 4 + 3];
+            alpha = static_cast<uint8_t>(static_cast<float>(alpha) * inside + 0.5f);
+        }
+    }
+    texture.Apply();
+}
+
 }  // namespace
 
 engine::Sprite AssetsManager::GetSprite(std::string_view name) const {
@@ -46,6 +64,9 @@ engine::Sprite AssetsManager::GetSprite(std::string_view name) const {
             engine::Resources::LoadTexture(entry.file, entry.width, entry.height);
         engine::Sprite sprite;
         if (texture) {
+            if (entry.round) {
+                CutRound(*texture);
+            }
             const engine::Rect whole{0.0f, 0.0f, static_cast<float>(texture->GetWidth()),
                                      static_cast<float>(texture->GetHeight())};
             sprite = engine::Sprite(texture, whole, entry.name, BorderOf(entry));

@@ -28,12 +28,14 @@ struct SpriteDictionary {
     int32_t width = 0;
     int32_t height = 0;
     std::vector<float> border;  // pixels kept unscaled when sliced: left, bottom, right, top; none when empty
+    bool round = false;         // cut to the circle inscribed in the picture (portraits in round frames)
     static constexpr auto JsonFields() {
         return std::make_tuple(engine::JsonField("name", &SpriteDictionary::name),
                                engine::JsonField("file", &SpriteDictionary::file),
                                engine::JsonField("width", &SpriteDictionary::width),
                                engine::JsonField("height", &SpriteDictionary::height),
-                               engine::JsonField("border", &SpriteDictionary::border));
+                               engine::JsonField("border", &SpriteDictionary::border),
+                               engine::JsonField("round", &SpriteDictionary::round));
     }
 };
 

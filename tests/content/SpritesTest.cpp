@@ -123,6 +123,9 @@ TEST(Sprites, EveryNameTheGameAsksForResolvesInTheScenesTable) {
         EXPECT_EQ(assets.GetSprite(name), sprite) << "a second lookup reads the file again";
     }
     EXPECT_EQ(assets.GetSprite("Button_Blue").GetBorder().left, 40.0f);  // sliced at any button size
+    const engine::Texture& portrait = *assets.GetSprite("GIRL_7").GetTexture();  // round, for the spots' rings
+    EXPECT_EQ(portrait.GetPixel(0, 0).a, 0.0f);
+    EXPECT_EQ(portrait.GetPixel(portrait.GetWidth() / 2, portrait.GetHeight() / 2).a, 1.0f);
     EXPECT_FALSE(assets.GetSprite("GIRL_30"));
     EXPECT_FALSE(assets.GetSprite("bookicon"));  // names are exact
 }

@@ -44,12 +44,14 @@ class Catalog:
         self.files = {}
         self.entries = []
 
-    def add(self, name, folder, svg_text, width, height, border=None):
+    def add(self, name, folder, svg_text, width, height, border=None, round_cut=False):
         path = f"{SPRITES}/{folder}/{name}.svg"
         self.files[path] = svg_text
         entry = {"name": name, "file": path, "width": width, "height": height}
         if border:
             entry["border"] = [border] * 4  # left, bottom, right, top, in pixels of the loaded picture
+        if round_cut:
+            entry["round"] = True  # the game cuts it to its circle: the spots frame portraits in rings
         self.entries.append(entry)
 
     def add_data(self, path, value):
@@ -62,7 +64,7 @@ class Catalog:
 def build():
     c = Catalog()
     for g, girl in enumerate(girls()):
-        c.add(f"GIRL_{g}", "Girls", portraits.portrait(g, girl), 256, 256)
+        c.add(f"GIRL_{g}", "Girls", portraits.portrait(g, girl), 256, 256, round_cut=True)
         for n, spec in enumerate(girl["selfies"], 1):
             c.add(f"GIRL_{g}_SELFIE{n}", "Selfies", selfies.selfie(girl, n, spec), 480, 640)
     for level in range(emotes.LEVELS):

@@ -81,12 +81,13 @@ def portrait(index, g):
     background(s, g["bg"], index)
     # a soft glow behind the head lifts her from the pattern
     s.circle(people.CX, people.CY + 10, 200, "#ffffff", opacity=0.35)
-    people.girl(s, g, "smile")
+    with s.group("translate(256 250) scale(1.08) translate(-256 -250)"):
+        people.girl(s, g, "smile")
     prop = g.get("prop")
     if prop:
         skin = people.SKINS[g["skin"]]
-        x, y = 372, 410
-        props.draw(s, prop, x, y, 0.95, -8)
+        x, y = 362, 386
+        props.draw(s, prop, x, y, 0.9, -8)
         if prop not in props.STANDING:
-            people.hand(s, x - 8, y + 58, skin, -8)
+            people.hand(s, x - 8, y + 54, g.get("hands", skin), -8)
     return s.text()
