@@ -8,11 +8,13 @@
 #include "engine/Assert.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/Resources.hpp"
 #include "engine/Screen.hpp"
 #include "engine/input/InputState.hpp"
 #include "engine/render/FontLibrary.hpp"
 #include "engine/render/NullRenderer.hpp"
 #include "engine/render/SdlRenderer.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/ui/CanvasScaling.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/UiPainter.hpp"
@@ -62,6 +64,8 @@ KeyCode ToKeyCode(SDL_Keycode key) {
     }
 }
 
+constexpr int ICON_PIXELS = 64;
+
 }  // namespace
 
 Result<std::unique_ptr<Platform>> Platform::Create(Engine& engine, const PlatformOptions& options) {
@@ -72,6 +76,9 @@ Result<std::unique_ptr<Platform>> Platform::Create(Engine& engine, const Platfor
         auto window = render::SdlRenderer::CreateWindowed(options.title, options.width, options.height, options.vsync);
         if (!window) {
             return Result<std::unique_ptr<Platform>>::Failure(window.Error());
+        }
+        if (const std::shared_ptr<Texture> icon = Resources::LoadTexture(options.iconPath, ICON_PIXELS, ICON_PIXELS)) {
+            window.Value()->SetWindowIcon(*icon);
         }
         renderer = std::move(window).Value();
     }

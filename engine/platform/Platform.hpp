@@ -32,6 +32,7 @@ struct PlatformOptions {
     int width = 414;   // window size in points; headless, the screen size in pixels
     int height = 896;  // portrait, phone-like
     std::string title = "heartlaps";
+    std::string iconPath = "Sprites/Interface/WindowIcon.svg";  // content path of the window's icon
     bool vsync = true;
     Color clearColor = Color::FromRgb(0x1B1424);
 };

@@ -53,6 +53,21 @@ Result<std::unique_ptr<SdlRenderer>> SdlRenderer::CreateWindowed(const std::stri
     return self;
 }
 
+void SdlRenderer::SetWindowIcon(const Texture& icon) {
+    if (_window == nullptr) {
+        return;
+    }
+    std::vector<uint8_t> pixels = icon.GetBytes();  // the surface borrows them for the call; SDL keeps a copy
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.GetWidth(), icon.GetHeight(), 32,
+                                                              icon.GetWidth() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::Warning("Renderer: no window icon ({})", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
+
 Result<std::unique_ptr<SdlRenderer>> SdlRenderer::CreateOffscreen(int width, int height) {
     using R = Result<std::unique_ptr<SdlRenderer>>;
     auto self = std::make_unique<SdlRenderer>(CreateKey{});

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] static Result<std::unique_ptr<SdlRenderer>> CreateWindowed(const std::string& title, int width,
                                                                              int height, bool vsync);
     [[nodiscard]] static Result<std::unique_ptr<SdlRenderer>> CreateOffscreen(int width, int height);
+
+    void SetWindowIcon(const Texture& icon);  // the picture the desktop shows for the window; none offscreen
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
