@@ -79,6 +79,7 @@ SCENES = {
     "flowershop": {"kind": "in", "wall": "#eaf8e8", "floor": "#b89a7a", "window": "day", "decor": ["flower-shelf", "flower-pots"]},
     "meadow": {"kind": "out", "sky": "day", "far": ["hills"], "ground": "#9ad870", "near": ["flowers"]},
     "court": {"kind": "out", "sky": "day", "far": ["trees"], "ground": "#4ab870", "near": ["net"]},
+    "courtsunset": {"kind": "out", "sky": "sunset", "far": ["sun-low", "trees-dark"], "ground": "#c86a4a", "near": ["net"]},
     "skatepark": {"kind": "out", "sky": "day", "far": ["graffiti"], "ground": "#b0b0b8", "near": ["ramp"]},
     "sunsetpark": {"kind": "out", "sky": "sunset", "far": ["sun-low", "trees-dark"], "ground": "#8a7a7a", "near": ["ramp"]},
     "underwater": {"kind": "water"},
