@@ -44,7 +44,7 @@ SCENES = {
     "firestation": {"kind": "in", "wall": "#f0e0d8", "floor": "#6a6a74", "window": None, "decor": ["garage-door-red"]},
     "garage": {"kind": "in", "wall": "#d8dce4", "floor": "#5a5a64", "window": None, "decor": ["pegboard", "tyres"]},
     "stable": {"kind": "in", "wall": "#c8925a", "floor": "#e8c87a", "window": "day", "decor": ["planks", "hay-bales"]},
-    "rainwindow": {"kind": "in", "wall": "#e4dccc", "floor": "#8a6a5a", "window": "rain", "decor": ["big-window"]},
+    "rainwindow": {"kind": "in", "wall": "#e4dccc", "floor": "#8a6a5a", "window": None, "decor": ["big-window-rain"]},
     "planewindow": {"kind": "in", "wall": "#eef2f8", "floor": "#b8c0cc", "window": None, "decor": ["plane-window"]},
     "airport": {"kind": "in", "wall": "#e8f0fa", "floor": "#c8ccd8", "window": "day", "decor": ["board", "big-window"]},
     # outdoor: sky, far, ground, near
@@ -318,8 +318,8 @@ def _decor(s, d, wall):
     elif d == "hay-bales":
         for x in (60, 400):
             s.rect(x - 50, 400, 100, 70, 12, "#f0d070", "#a08030", 5)
-    elif d == "big-window":
-        _window(s, 60, 60, 360, 300, "rain" if "rain" in str(d) else "day")
+    elif d in ("big-window", "big-window-rain"):
+        _window(s, 60, 60, 360, 300, "rain" if d == "big-window-rain" else "day")
     elif d == "plane-window":
         s.rect(0, 0, W, H, 0, "#eef2f8")
         s.rect(90, 90, 300, 380, 150, "#d8dee8", "#8a94a4", 10)
