@@ -52,15 +52,20 @@ def rose_icon(size=256, glow=False):
         _glow(s, size)
     k = size / 256
     with s.group(f"scale({num(k)})"):
-        s.path("M128 140 Q120 200 132 246", None, "#2f8a46", 12)
-        s.path("M126 200 Q80 190 70 160 Q110 160 126 196Z", "#4cb866", "#1f6a36", 6)
-        s.path("M132 214 Q176 206 188 176 Q150 174 132 210Z", "#4cb866", "#1f6a36", 6)
-        s.path("M128 30 C70 30 58 80 70 110 C84 146 172 146 186 110 C198 80 186 30 128 30Z",
-               s.radial(110, 70, 120, (0, "#ff7a8a"), (1, "#d8183a")), "#7a0a20", 7)
-        s.path("M88 70 Q128 40 168 70 Q150 100 128 96 Q104 100 88 70Z", "#ff5a6e", "#7a0a20", 5)
-        s.path("M104 74 Q128 60 150 76 Q136 88 128 86", None, "#7a0a20", 5)
-        s.ellipse(96, 66, 12, 7, "#ffffff", opacity=0.5, rot=-30)
+        _rose(s)
     return s.text()
+
+
+def _rose(s):
+    """A red rose on its stem, in a 256 frame."""
+    s.path("M128 140 Q120 200 132 246", None, "#2f8a46", 12)
+    s.path("M126 200 Q80 190 70 160 Q110 160 126 196Z", "#4cb866", "#1f6a36", 6)
+    s.path("M132 214 Q176 206 188 176 Q150 174 132 210Z", "#4cb866", "#1f6a36", 6)
+    s.path("M128 30 C70 30 58 80 70 110 C84 146 172 146 186 110 C198 80 186 30 128 30Z",
+           s.radial(110, 70, 120, (0, "#ff7a8a"), (1, "#d8183a")), "#7a0a20", 7)
+    s.path("M88 70 Q128 40 168 70 Q150 100 128 96 Q104 100 88 70Z", "#ff5a6e", "#7a0a20", 5)
+    s.path("M104 74 Q128 60 150 76 Q136 88 128 86", None, "#7a0a20", 5)
+    s.ellipse(96, 66, 12, 7, "#ffffff", opacity=0.5, rot=-30)
 
 
 def bolt_icon(size=256, color="#ffd23a", glow=False):
@@ -104,7 +109,7 @@ def boost_icon(size=256):
 def reward_icon(kind):
     """The flying rewards: a round badge with the reward inside."""
     s = Svg(256, 256)
-    colors = {"REWARD_GOLDEN": "#ffb020", "REWARD_LAPS": "#4ac86a", "REWARD_ROSES": "#ff5a7a", "REWARD_ADD": "#ff7ab0"}
+    colors = {"REWARD_GOLDEN": "#ffb020", "REWARD_LAPS": "#4ac86a", "REWARD_ROSES": "#ffb0c4", "REWARD_ADD": "#ff7ab0"}
     c = colors[kind]
     s.circle(128, 128, 116, "#ffffff", line_of(c), 8)
     s.circle(128, 128, 100, s.radial(100, 90, 150, (0, shade(c, 1.4)), (1, c)))
@@ -119,8 +124,7 @@ def reward_icon(kind):
             s.path("M150 78 Q128 64 108 76 Q92 90 112 104 L146 120 Q166 134 148 148 Q128 160 104 146 M128 60 L128 164",
                    None, "#ffffff", 22)
         elif kind == "REWARD_ROSES":
-            s.path("M128 30 C70 30 58 80 70 110 C84 146 172 146 186 110 C198 80 186 30 128 30Z", "#ffffff", "#7a0a20", 8)
-            s.path("M128 140 Q120 200 132 246", None, "#ffffff", 14)
+            _rose(s)
         else:
             s.path(heart_path(128, 136, 100), "#ffffff", "#8a1a4a", 8)
     return s.text()
