@@ -64,7 +64,7 @@ class Catalog:
 def build():
     c = Catalog()
     for g, girl in enumerate(girls()):
-        c.add(f"GIRL_{g}", "Girls", portraits.portrait(g, girl), 256, 256, round_cut=True)
+        c.add(f"GIRL_{g}", "Girls", portraits.portrait(g, girl), 160, 160, round_cut=True)
         for n, spec in enumerate(girl["selfies"], 1):
             c.add(f"GIRL_{g}_SELFIE{n}", "Selfies", selfies.selfie(girl, n, spec), 480, 640)
     for level in range(emotes.LEVELS):
