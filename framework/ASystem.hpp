@@ -14,6 +14,7 @@ public:
     States state() const { return _state; }
     virtual void state(States value) = 0;
     virtual void Reset() = 0;  // rebuilds the map of the stored index
+    virtual bool ABCameraPan() const = 0;  // the player is in the kit's sample "camera-pan"
 
     engine::Ref<EventManager> eventManager;
     engine::Ref<Map> map;

@@ -33,7 +33,40 @@ void CameraBehaviour::Reset(const engine::Vec3& value) {
     _paused = false;
     _snap = true;
     _closeUp = nullptr;
+    // a hand framing of the old map means nothing on the new one
+    _panOffset = {};
+    _panning = false;
+    fieldOfView = DEFAULT_FIELD_OF_VIEW;
     Place(DesiredFocus());
+}
+
+void CameraBehaviour::Pan(engine::Vec2 screenDelta) {
+    const View view = GetView();
+    const float unitsPerPixel = offset.Length() / std::max(view.FocalPixels(), 1.0f);
+    engine::Vec3 right = view.Right();
+    engine::Vec3 ahead = view.Forward();
+    right.y = 0.0f;
+    ahead.y = 0.0f;
+    // the ground under the finger follows it, so the framing moves the other way
+    const engine::Vec3 move = (right.Normalized() * screenDelta.x + ahead.Normalized() * screenDelta.y) * -unitsPerPixel;
+    const engine::Vec3 base = FollowedFocus();
+    engine::Vec3 wanted = base + _panOffset + move;
+    const engine::Vec3 low = mapBounds.center - mapBounds.extents;
+    const engine::Vec3 high = mapBounds.center + mapBounds.extents;
+    wanted.x = std::clamp(wanted.x, low.x, high.x);
+    wanted.z = std::clamp(wanted.z, low.z, high.z);
+    _panOffset = {wanted.x - base.x, 0.0f, wanted.z - base.z};
+    _panning = true;
+    _lastPanTime = engine::Time::time();
+}
+
+void CameraBehaviour::EndPan() {
+    _panning = false;
+    _lastPanTime = engine::Time::time();
+}
+
+void CameraBehaviour::Zoom(float delta) {
+    fieldOfView = std::clamp(fieldOfView - delta * ZOOM_DEGREES_PER_STEP, MIN_FIELD_OF_VIEW, MAX_FIELD_OF_VIEW);
 }
 
 void CameraBehaviour::FollowTarget(engine::Transform* target) {
@@ -58,10 +91,11 @@ engine::Vec3 CameraBehaviour::DesiredFocus() const {
     if (_closeUp && engine::Time::time() < _closeUpUntil) {
         return _closeUp->GetPosition();
     }
-    if (followed) {
-        return followed->GetPosition();
-    }
-    return mapBounds.center;  // nothing to follow yet: the middle of the map
+    return FollowedFocus() + _panOffset;
+}
+
+engine::Vec3 CameraBehaviour::FollowedFocus() const {
+    return followed ? followed->GetPosition() : mapBounds.center;  // nothing to follow yet: the middle of the map
 }
 
 void CameraBehaviour::Place(engine::Vec3 focus) {
@@ -74,6 +108,10 @@ void CameraBehaviour::Place(engine::Vec3 focus) {
 void CameraBehaviour::LateUpdate() {
     if (_paused) {
         return;
+    }
+    if (!_panning && _panOffset != engine::Vec3{} &&
+        engine::Time::time() - _lastPanTime >= static_cast<double>(RETURN_TO_FOLLOW_DELAY)) {
+        _panOffset = {};
     }
     const engine::Vec3 desired = DesiredFocus();
     if (_snap) {

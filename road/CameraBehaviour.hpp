@@ -12,6 +12,10 @@ public:
     static constexpr float DEFAULT_FIELD_OF_VIEW = 50.0f;  // vertical, degrees
     static constexpr float NEAR_PLANE = 0.1f;              // world units in front of the eye
     static constexpr float FOLLOW_SHARPNESS = 4.0f;        // how fast the framing catches up, per second
+    static constexpr float MIN_FIELD_OF_VIEW = 40.0f;      // the closest zoom
+    static constexpr float MAX_FIELD_OF_VIEW = 80.0f;      // the widest zoom
+    static constexpr float ZOOM_DEGREES_PER_STEP = 0.05f;  // field of view taken off per pinch pixel or key step
+    static constexpr float RETURN_TO_FOLLOW_DELAY = 5.0f;  // game seconds after the last pan
 
     // The camera at one moment, for one output size: what projects the world onto the screen.
     class View {
@@ -32,6 +36,7 @@ public:
         float FocalPixels() const { return _focal; }  // pixels per world unit at depth 1
         const engine::Vec3& Position() const { return _position; }
         const engine::Vec3& Forward() const { return _forward; }
+        const engine::Vec3& Right() const { return _right; }
         float Width() const { return _centre.x * 2.0f; }
         float Height() const { return _centre.y * 2.0f; }
 
@@ -50,6 +55,12 @@ public:
     void FollowTarget(engine::Transform* target);
     void FollowTargetDelay(engine::Transform* target, float delay);  // a close-up for `delay` seconds
     void Pause();                                                    // holds still until the next framing
+    // Manual framing: a drag of `screenDelta` pixels moves the view with the finger inside `mapBounds`; the
+    // camera goes back to what it follows a while after the last pan. A positive zoom narrows the view.
+    void Pan(engine::Vec2 screenDelta);
+    void EndPan();
+    void Zoom(float delta);
+    engine::Vec3 GetPanOffset() const { return _panOffset; }
     engine::Transform* TargetGroupTransform() const { return targetGroup.Get(); }
 
     View GetView(float width, float height) const;
@@ -71,6 +82,7 @@ protected:
 
 private:
     engine::Vec3 DesiredFocus() const;
+    engine::Vec3 FollowedFocus() const;
     void Place(engine::Vec3 focus);
 
     engine::Ref<engine::Transform> _closeUp;
@@ -78,4 +90,7 @@ private:
     bool _paused = false;
     bool _snap = true;  // the next framing jumps rather than glides
     engine::Vec3 _focus;
+    engine::Vec3 _panOffset;  // added to the framing while the player frames by hand
+    double _lastPanTime = 0.0;
+    bool _panning = false;
 };

@@ -8,6 +8,7 @@
 #include "framework/BrisqBehaviour.hpp"
 #include "road/MapData.hpp"
 
+class BoostManager;
 class CheckpointManager;
 class DriverManager;
 class ExpandButton;
@@ -22,6 +23,7 @@ public:
 
     engine::Ref<engine::Transform> mapCenter;  // what the camera frames on the first map
     engine::Ref<DriverManager> driverManager;
+    engine::Ref<BoostManager> boostManager;
     engine::Ref<CheckpointManager> checkpointManager;
     engine::Ref<RoadSpline> road;
     std::vector<float> percentages;  // slot of each flirt spot along the road; its length is the most spots

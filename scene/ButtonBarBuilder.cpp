@@ -6,11 +6,15 @@
 #include "engine/RectTransform.hpp"
 #include "engine/Templates.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/AssetsManager.hpp"
 #include "framework/DeactivateLayoutAfterSetup.hpp"
 #include "road/AddButton.hpp"
+#include "road/BoostButton.hpp"
+#include "road/BoostManager.hpp"
+#include "road/CheckpointColors.hpp"
 #include "road/ButtonUi.hpp"
 #include "road/CheckpointButton.hpp"
 #include "road/DriverManager.hpp"
@@ -214,6 +218,40 @@ void BuildLockAndExpand(engine::GameObject& bar, MenuGame& menu, DeactivateLayou
     menu.bExpand = expand;
 }
 
+// The boost gauge on the left of the strip (the gold rush bar over the fuel bar, both filled from the left) and
+// the boost upgrade button on its right.
+void BuildBoost(engine::GameObject& area, MenuGame& menu) {
+    engine::GameObject* gauge = ui::AddRect(area, "BoostGauge", {0.5f, 0.5f}, {300, 110}, {-300, 0});
+    menu.boostImage = gauge->AddComponent<engine::CanvasGroup>();
+    ui::AddImage(*gauge, engine::Color{0.18f, 0.05f, 0.16f, 0.75f}, ui::RoundedPanel())->raycastTarget = false;
+    AddLabel(*gauge, "Bolt", {0.0f, 0.5f}, {70, 80}, {40, 0}, 56.0f)->text = "~";
+    const auto addBar = [gauge](const char* name, engine::Color color) {
+        engine::Image* bar = AddPicture(*gauge, name, {0.0f, 0.5f}, {BoostManager::BOOST_BAR_BASE_WIDTH, 44}, {80, 0}, color, {});
+        bar->GetRectTransform()->pivot = {0.0f, 0.5f};
+        bar->preserveAspect = false;
+        bar->type = engine::Image::Type::Filled;
+        bar->fillMethod = engine::Image::FillMethod::Horizontal;
+        return bar;
+    };
+    menu.boostFillBar = addBar("BoostFill", engine::Color::FromRgb(0x4DE0F0));
+    menu.goldRushFillBar = addBar("GoldRushFill", CheckpointColors::COLOR_GOLD);
+    menu.goldRushFillBar->fillAmount = 0.0f;
+
+    const Face face = AddFace(area, "BoostButton", ButtonFace("ButtonCyan", engine::Color::FromRgb(0x35B8D0),
+                                                               engine::Color::FromRgb(0x1F7F95)));
+    face.object->GetRectTransform()->SetAnchored({0.5f, 0.5f}, {420, 150}, {250, 0});
+    BoostButton* boost = face.object->AddComponent<BoostButton>();
+    boost->button = face.button;
+    boost->tLevel = AddLabel(*face.object, "Caption", {0.5f, 1.0f}, {400, 60}, {0, -40}, 40.0f);
+    boost->tPrice = AddLabel(*face.object, "Price", {0.5f, 0.0f}, {300, 60}, {0, 42}, 50.0f);
+    engine::Text* ad = AddLabel(*face.object, "AdIcon", {1.0f, 0.0f}, {80, 50}, {-50, 42}, 36.0f);
+    ad->text = "AD";
+    boost->iconAd2 = &ad->GetGameObject();
+    boost->shadowLock = AddShadowLock(*face.object);
+    WireRoseFlight(*boost, menu, *face.object);
+    menu.boostButton = boost;
+}
+
 }  // namespace
 
 void RegisterButtonTemplates() {
@@ -235,6 +273,9 @@ void BuildButtonBar(const GameScreenFrame& frame, MenuGame& menu, DeactivateLayo
         return;
     }
     engine::GameObject& bar = *frame.bottomBar;
+    if (frame.boostArea != nullptr) {
+        BuildBoost(*frame.boostArea, menu);
+    }
     BuildAddButton(bar, menu, NamedSprite("Button_Blue"));
     const engine::Sprite pink = ButtonFace("ButtonPink", PINK, engine::Color::FromRgb(0xA82C58));
     BuildMergeButton(bar, menu, ButtonFace("ButtonPurple", engine::Color::FromRgb(0x9B5DE5),

@@ -14,6 +14,7 @@ namespace scene {
 struct GameScreenFrame {
     engine::GameObject* bottomBar = nullptr;  // the road's buttons, left to right, laid out by the bar's row
     engine::Text* rosesCount = nullptr;       // the number of the roses counter at the top
+    engine::GameObject* boostArea = nullptr;  // the strip over the bar for the boost gauge and its button
 };
 
 // The game screen as a portrait heads-up display: the counters at the top, the book, buildings and collect

@@ -8,6 +8,7 @@
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Templates.hpp"
+#include "road/BoostManager.hpp"
 #include "road/CheckpointManager.hpp"
 #include "road/FlirtLimits.hpp"
 #include "road/Map.hpp"
@@ -62,7 +63,7 @@ std::vector<float> SlotPercentages(const MapData& data, const std::string& path)
 }
 
 // The copy's layout: the road, the heart train, the flirt spots with their parent, the framing data and the
-// world drawing. The boost manager and the buildings' world objects join here with their own parts.
+// world drawing, and the boost. The buildings' world objects join here with their own part.
 std::unique_ptr<engine::GameObject> BuildMap(const std::string& path, int32_t slot) {
     auto root = engine::GameObject::Create("Map" + std::to_string(slot));
     Map* map = root->AddComponent<Map>();
@@ -96,6 +97,10 @@ std::unique_ptr<engine::GameObject> BuildMap(const std::string& path, int32_t sl
     map->mapCenter = &center->GetTransform();
 
     map->driverManager = BuildDriverManager(*root, *road);
+    // after the hearts: a gold rush restored at the boost's first frame must reach hearts already listening
+    BoostManager* boost = root->CreateChild("Boost")->AddComponent<BoostManager>();
+    boost->driverManager = map->driverManager;
+    map->boostManager = boost;
 
     engine::GameObject* spots = root->CreateChild("Checkpoints");
     CheckpointManager* checkpoints = spots->AddComponent<CheckpointManager>();

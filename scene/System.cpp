@@ -16,6 +16,7 @@
 #include "framework/StoreKeys.hpp"
 #include "framework/TranslationUtility.hpp"
 #include "framework/Utilities.hpp"
+#include "road/BoostManager.hpp"
 #include "road/CameraBehaviour.hpp"
 #include "road/CheckpointManager.hpp"
 #include "road/DriverManager.hpp"
@@ -149,10 +150,7 @@ void System::Reset() {
     ConnectMap(*map);
     map->Init();
     if (Player* p = player()) {
-        p->_mode = 0;
-        p->isHolding = false;
-        p->canTouch = true;
-        p->_prevPinchDist = 0.0f;
+        p->Reset();
     }
     CameraBehaviour* camera = cam();
     if (camera != nullptr) {
@@ -187,6 +185,11 @@ void System::ConnectMap(Map& target) const {
         target.driverManager->bAdd = menuGame->bAdd;
         target.driverManager->bMerge = menuGame->bMerge;
         target.driverManager->tutorial = menuGame->tutorial;
+    }
+    if (target.boostManager) {
+        target.boostManager->boostFillBar = menuGame->boostFillBar;
+        target.boostManager->goldRushFillBar = menuGame->goldRushFillBar;
+        target.boostManager->boostImage = menuGame->boostImage;
     }
     target.bExpand = menuGame->bExpand;
 }

@@ -24,7 +24,7 @@ public:
     void Lose();
 
     bool ABChat() const;
-    bool ABCameraPan() const;
+    bool ABCameraPan() const override;
     bool ABUIAnimations() const { return true; }
     bool ABBalancedPrices() const { return false; }
     bool ABFlyingRewards() const { return false; }

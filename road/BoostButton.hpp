@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/BigInteger.hpp"
+#include "engine/Ref.hpp"
+#include "engine/Transform.hpp"
+#include "framework/BrisqBehaviour.hpp"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+class MoneyManager;
+class RosesManager;
+
+// The boost upgrade of the game screen: a longer, faster-refilling gauge and faster hearts, for money or, when
+// the money is short, for a rewarded video. Each upgrade also earns a rose.
+class BoostButton : public BrisqBehaviour {
+public:
+    static constexpr int32_t FIRST_BOOST_PRICE = 750;
+    static constexpr int32_t MAX_LEVEL_BOOST = 10;
+    // percent of the progression value added to the first price for the next one, by map index
+    static constexpr std::array<int32_t, 10> RATIOS = {500, 800, 1000, 1200, 1300, 1300, 1300, 1200, 1100, 1000};
+    static constexpr engine::Color PRICE_SHORT{0.5f, 0.5f, 0.5f, 1.0f};
+
+    void Refresh();  // "onMoneyChange", "onLanguageChange" and each upgrade
+    BigInteger GetPrice() const;
+    bool EnoughMoney() const;
+    static bool LimitIsNotReached(int32_t level) { return level < MAX_LEVEL_BOOST; }
+    void AddBoost();
+
+    engine::Ref<engine::Button> button;
+    engine::Ref<engine::Text> tPrice;
+    engine::Ref<engine::Text> tLevel;
+    engine::Ref<engine::GameObject> shadowLock;
+    engine::Ref<engine::Transform> iconParent;
+    engine::Ref<engine::Transform> initialSpot;
+    engine::Ref<engine::Transform> iconEndSpot;
+    engine::Ref<engine::GameObject> iconAd2;  // shown when a tap would play a video
+    engine::Ref<MoneyManager> moneyManager;
+    engine::Ref<RosesManager> rosesManager;
+
+protected:
+    void Start() override;
+
+private:
+    void CheckAdd();
+    static bool RewardedReady();
+};
