@@ -16,7 +16,10 @@
 #include "road/AddButton.hpp"
 #include "road/BoostButton.hpp"
 #include "road/BoostManager.hpp"
+#include "road/CameraBehaviour.hpp"
+#include "engine/fx/ParticleSystem.hpp"
 #include "road/Driver.hpp"
+#include "road/DriverGenerator.hpp"
 #include "road/DriverManager.hpp"
 #include "road/Map.hpp"
 #include "road/MoneyManager.hpp"
@@ -206,6 +209,13 @@ TEST(Boost, UnlimitedGrantsAddUpAndCarryOverTheMapChangeAndTheRelaunch) {
 
 TEST(Boost, AGoldRushGildsTheTrainRaisesTheIncomeAndIsRestoredOnTheNextMap) {
     HoldGame game(LEGACY);
+    const auto gilded = [&game] {
+        int count = 0;
+        for (const auto& driver : game.Train().GetDrivers()) {
+            count += driver->generator && driver->generator->goldParticles->IsPlaying() ? 1 : 0;
+        }
+        return count;
+    };
     int stops = 0;
     game.Game().Subscribe("onGoldRushStop", [&stops] { ++stops; });
     MoneyManager& money = *game.buttons.Screen().moneyManager;
@@ -215,8 +225,10 @@ TEST(Boost, AGoldRushGildsTheTrainRaisesTheIncomeAndIsRestoredOnTheNextMap) {
     EXPECT_TRUE(game.Train().IsBoosting());
     EXPECT_NEAR(game.buttons.Screen().goldRushFillBar->fillAmount, 25.0f / 30.0f, 0.01f);
 
+    EXPECT_EQ(gilded(), 3);
     game.Game().GetSystem().Reset();  // the next copy of the map restores both
     game.Game().StepFrames(2);
+    EXPECT_EQ(gilded(), 3);  // its hearts listened before the rush was restored
     EXPECT_TRUE(game.Boost().IsInGoldRush());
     EXPECT_NEAR(game.Boost().GetGoldRushFuel(), 25.0f, 0.1f);
     EXPECT_TRUE(money.IsInGoldRush());
@@ -227,6 +239,7 @@ TEST(Boost, AGoldRushGildsTheTrainRaisesTheIncomeAndIsRestoredOnTheNextMap) {
     EXPECT_FALSE(game.Boost().IsInGoldRush());
     EXPECT_FALSE(money.IsInGoldRush());
     EXPECT_FALSE(game.Train().IsBoosting());
+    EXPECT_EQ(gilded(), 0);
     EXPECT_EQ(stops, 1);
 }
 
@@ -304,6 +317,29 @@ TEST(TouchInput, ASecondFingerEndsTheHoldOnceAndAMapBuildDropsItSilently) {
     game.Release(road);
     game.Game().StepFrames(3);
     EXPECT_EQ(game.holds, (std::vector<bool>{true, false, true}));
+}
+
+TEST(TouchInput, ADragPansTheCameraUntilFiveSecondsAfterItAndTheKeysZoom) {
+    HoldGame game(CAMERA_PAN);
+    CameraBehaviour& camera = *BrisqBehaviour::cam();
+    const engine::Vec2 road = HoldGame::Road();
+    game.Press(road);
+    game.Move(road + engine::Vec2{40.0f, 0.0f});
+    game.Move(road + engine::Vec2{140.0f, 60.0f});
+    EXPECT_NE(camera.GetPanOffset(), engine::Vec3{});
+    game.Release(road + engine::Vec2{140.0f, 60.0f});
+    EXPECT_TRUE(game.holds.empty());
+    game.Game().StepSeconds(4.8);
+    EXPECT_NE(camera.GetPanOffset(), engine::Vec3{});
+    game.Game().StepSeconds(0.3);
+    EXPECT_EQ(camera.GetPanOffset(), engine::Vec3{});
+
+    const float wide = camera.fieldOfView;
+    engine::Input::InjectKey(engine::KeyCode::T, true);
+    game.Game().StepFrames(10);
+    engine::Input::InjectKey(engine::KeyCode::T, false);
+    game.Game().StepFrames(1);
+    EXPECT_LT(camera.fieldOfView, wide);
 }
 
 TEST(TouchInput, LegacyHoldLastsWhileTheFingerRests) {
