@@ -14,9 +14,9 @@
 #include "road/AddButton.hpp"
 #include "road/BoostButton.hpp"
 #include "road/BoostManager.hpp"
-#include "road/CheckpointColors.hpp"
 #include "road/ButtonUi.hpp"
 #include "road/CheckpointButton.hpp"
+#include "road/CheckpointColors.hpp"
 #include "road/DriverManager.hpp"
 #include "road/ExpandButton.hpp"
 #include "road/LockButton.hpp"
@@ -221,7 +221,7 @@ void BuildLockAndExpand(engine::GameObject& bar, MenuGame& menu, DeactivateLayou
 // The boost gauge on the left of the strip (the gold rush bar over the fuel bar, both filled from the left) and
 // the boost upgrade button on its right.
 void BuildBoost(engine::GameObject& area, MenuGame& menu) {
-    engine::GameObject* gauge = ui::AddRect(area, "BoostGauge", {0.5f, 0.5f}, {300, 110}, {-300, 0});
+    engine::GameObject* gauge = ui::AddRect(area, "BoostGauge", {0.5f, 0.5f}, {300, 110}, {-190, 0});
     menu.boostImage = gauge->AddComponent<engine::CanvasGroup>();
     ui::AddImage(*gauge, engine::Color{0.18f, 0.05f, 0.16f, 0.75f}, ui::RoundedPanel())->raycastTarget = false;
     AddLabel(*gauge, "Bolt", {0.0f, 0.5f}, {70, 80}, {40, 0}, 56.0f)->text = "~";
@@ -239,10 +239,10 @@ void BuildBoost(engine::GameObject& area, MenuGame& menu) {
 
     const Face face = AddFace(area, "BoostButton", ButtonFace("ButtonCyan", engine::Color::FromRgb(0x35B8D0),
                                                                engine::Color::FromRgb(0x1F7F95)));
-    face.object->GetRectTransform()->SetAnchored({0.5f, 0.5f}, {420, 150}, {250, 0});
+    face.object->GetRectTransform()->SetAnchored({0.5f, 0.5f}, {380, 150}, {170, 0});
     BoostButton* boost = face.object->AddComponent<BoostButton>();
     boost->button = face.button;
-    boost->tLevel = AddLabel(*face.object, "Caption", {0.5f, 1.0f}, {400, 60}, {0, -40}, 40.0f);
+    boost->tLevel = AddLabel(*face.object, "Caption", {0.5f, 1.0f}, {360, 60}, {0, -40}, 38.0f);
     boost->tPrice = AddLabel(*face.object, "Price", {0.5f, 0.0f}, {300, 60}, {0, 42}, 50.0f);
     engine::Text* ad = AddLabel(*face.object, "AdIcon", {1.0f, 0.0f}, {80, 50}, {-50, 42}, 36.0f);
     ad->text = "AD";

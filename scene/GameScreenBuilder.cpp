@@ -133,7 +133,7 @@ GameScreenFrame BuildGameScreen(engine::GameObject& screen, MenuGame& menu, Deac
     layoutPass.horizontalLayouts.emplace_back(row);
     frame.bottomBar = bar;
     frame.boostArea = ui::AddRect(screen, "BoostArea", {0.5f, 0.0f}, {engine::Screen::REFERENCE_WIDTH, 170.0f},
-                                  {0, BOTTOM_BAR_HEIGHT + 100.0f});
+                                  {0, BOTTOM_BAR_TOP + 100.0f});
 
     engine::GameObject* icons = ui::AddStretched(screen, "IconParent");
     menu.iconParent = &icons->GetTransform();

@@ -356,6 +356,7 @@ TEST(TouchInput, ThePanThresholdFollowsTheScreenDensity) {
         float dpi;
         float pixels;
     };
+    GameHarness game;  // the screen belongs to a running engine
     const int width = engine::Screen::width();
     const int height = engine::Screen::height();
     const float dpi = engine::Screen::dpi();
