@@ -1,77 +1,22 @@
 // Frame cost of the full road: the last map with 50 hearts of every level running past 30 flirt spots,
-// headless (movement, crossings with their income and effects, tweens), and the world pass that draws it.
+// headless (movement, crossings with their income and effects, tweens), and the world pass that draws it,
+// counted, then drawn by SDL's software renderer offscreen and in a window. Costs are this thread's processor
+// time, reported as shares of a 60 fps frame.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <stdlib.h>
+
+#include <array>
 #include <string>
 
-#include "engine/GameObject.hpp"
+#include "bench/FullRoad.hpp"
+#include "bench/Ratio.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SdlRenderer.hpp"
-#include "engine/store/PreferenceStore.hpp"
-#include "framework/AssetsManager.hpp"
-#include "scene/System.hpp"
-#include "road/CheckpointManager.hpp"
-#include "road/DriverManager.hpp"
-#include "road/Map.hpp"
-#include "road/MoneyManager.hpp"
-#include "road/RoadRenderer.hpp"
-#include "scene/RoadSpotTemplates.hpp"
-#include "scene/RoadTemplates.hpp"
-#include "screens/MenuGame.hpp"
-#include "tests/support/GameHarness.hpp"
 
 namespace {
 
-constexpr int HEARTS = 50;
-constexpr int SPOTS = 30;
-
-// The game on its last map with the road full, as the scene wires it.
-struct FullRoad {
-    FullRoad() : game(Options()) {
-        scene::RegisterRoadTemplates();
-        scene::RegisterSpotTemplates();
-        game.StepFrames(2);
-        System& system = game.GetSystem();
-        if (system.menuGame && !system.menuGame->moneyManager) {
-            auto money = engine::GameObject::Create("Money");
-            MoneyManager* manager = money->AddComponent<MoneyManager>();
-            game.Engine().AddRoot(std::move(money));
-            system.menuGame->moneyManager = manager;
-            manager->Reset();
-        }
-        game.StepSeconds(3.0);  // the train settles into its places
-    }
-
-    static GameHarness::Options Options() {
-        GameHarness::Options options;
-        options.seedStore = [](engine::PreferenceStore& store) {
-            std::string train;
-            for (int i = 0; i < HEARTS; ++i) {
-                train += (i == 0 ? "" : ",") + std::to_string((HEARTS - 1 - i) % DriverManager::MAX_LEVEL);
-            }
-            store.SetString("SAVED_DRIVERS", train);
-            store.SetInt("MAP", 9);
-            store.SetInt("REBIRTH", 1);
-            store.SetInt("CHECKPOINT_COUNT", SPOTS);
-            for (int i = 0; i < SPOTS; ++i) {
-                store.SetInt("CHECKPOINT_" + std::to_string(i), i);
-                store.SetInt("GIRL_" + std::to_string(i) + "_LEVEL", i % 12);
-            }
-        };
-        return options;
-    }
-
-    RoadRenderer& Painter() { return *game.GetSystem().map->GetGameObject().GetComponent<RoadRenderer>(); }
-
-    std::string Label() {
-        const Map& map = *game.GetSystem().map;
-        return std::to_string(map.driverManager->GetDriverCount()) + " hearts, " +
-               std::to_string(map.checkpointManager->checkpoints.size()) + " spots";
-    }
-
-    GameHarness game;
-};
+using bench::FullRoad;
 
 // Counts what it is asked to draw and draws nothing: the cost of building the world's geometry.
 class CountingRenderer final : public engine::render::Renderer {
@@ -90,46 +35,96 @@ public:
     size_t triangles = 0;
 };
 
+// Times each iteration's `frame` and reports its mean as a share of a 60 fps frame.
+template <class Frame>
+void TimeFrames(benchmark::State& state, Frame&& frame) {
+    double total = 0.0;
+    for (auto _ : state) {
+        const double seconds = bench::TimeOf(frame);
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    const double mean = state.iterations() > 0 ? total / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["% of 60fps frame"] = 100.0 * mean / bench::FRAME_60_FPS_SECONDS;
+    state.counters["ms/frame"] = 1000.0 * mean;
+}
+
 void BM_RoadFrameHeadless(benchmark::State& state) {
     FullRoad road;
-    for (auto _ : state) {
-        road.game.StepFrames(1);
-    }
+    TimeFrames(state, [&road] { road.game.StepFrames(1); });
     state.SetLabel(road.Label());
 }
-BENCHMARK(BM_RoadFrameHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoadFrameHeadless)->Apply(bench::WithMin)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_RoadWorldGeometry(benchmark::State& state) {
     FullRoad road;
     CountingRenderer target;
     RoadRenderer& painter = road.Painter();
-    for (auto _ : state) {
+    TimeFrames(state, [&] {
         road.game.StepFrames(1);
         painter.Draw(target);
-    }
+    });
     state.counters["draw calls"] = painter.GetLastFrame().drawCalls;
-    state.counters["triangles/frame"] = static_cast<double>(target.triangles) / static_cast<double>(state.iterations());
+    state.counters["triangles/frame"] =
+        static_cast<double>(target.triangles) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.SetLabel(road.Label() + ", frame and world pass");
 }
-BENCHMARK(BM_RoadWorldGeometry)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoadWorldGeometry)->Apply(bench::WithMin)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_RoadWorldOffscreen(benchmark::State& state) {
-    FullRoad road;
-    auto offscreen = engine::render::SdlRenderer::CreateOffscreen(414, 896);
-    if (!offscreen) {
-        state.SkipWithError(offscreen.Error().c_str());
+void DrawWith(benchmark::State& state, engine::Result<std::unique_ptr<engine::render::SdlRenderer>> made,
+              const std::string& where) {
+    if (!made) {
+        state.SkipWithError(made.Error().c_str());
         return;
     }
-    engine::render::SdlRenderer& target = *offscreen.Value();
+    engine::render::SdlRenderer& target = *made.Value();
+    FullRoad road;
     RoadRenderer& painter = road.Painter();
-    for (auto _ : state) {
+    TimeFrames(state, [&] {
         road.game.StepFrames(1);
         target.BeginFrame(engine::Color::Black());
         painter.Draw(target);
         target.Present();
-    }
-    state.SetLabel(road.Label() + ", frame and world pass drawn by SDL's software renderer, 414 x 896");
+    });
+    state.SetLabel(road.Label() + ", frame and world pass drawn by SDL's software renderer " + where);
 }
-BENCHMARK(BM_RoadWorldOffscreen)->Unit(benchmark::kMicrosecond);
+
+void BM_RoadWorldOffscreen(benchmark::State& state) {
+    DrawWith(state, engine::render::SdlRenderer::CreateOffscreen(414, 896), "offscreen, 414 x 896");
+}
+BENCHMARK(BM_RoadWorldOffscreen)->Apply(bench::WithMin)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A window with no accelerated renderer, as on a virtual machine or a remote desktop (needs a display).
+void BM_RoadWorldWindowSoftware(benchmark::State& state) {
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    DrawWith(state, engine::render::SdlRenderer::CreateWindowed("bench", 414, 896, false), "in a 414 x 896 window");
+}
+BENCHMARK(BM_RoadWorldWindowSoftware)->Apply(bench::WithMin)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same frame with a short, a middling and a long train: flat cost per heart keeps the 200-heart frame
+// within 4.2 times the 50-heart one.
+void BM_FrameCostPerHeart(benchmark::State& state) {
+    constexpr std::array<int, 3> TRAINS = {10, 50, 200};
+    constexpr int FRAMES = 600;
+    std::array<double, TRAINS.size()> frameSeconds{};
+    for (auto _ : state) {
+        double total = 0.0;
+        for (size_t i = 0; i < TRAINS.size(); ++i) {
+            FullRoad road(TRAINS[i]);
+            const double seconds = bench::TimeOf([&road] { road.game.StepFrames(FRAMES); });
+            frameSeconds[i] = seconds / FRAMES;
+            total += seconds;
+        }
+        state.SetIterationTime(total);
+    }
+    for (size_t i = 0; i < TRAINS.size(); ++i) {
+        const std::string hearts = std::to_string(TRAINS[i]);
+        state.counters["us/frame " + hearts] = 1e6 * frameSeconds[i];
+        state.counters["us/heart " + hearts] = 1e6 * frameSeconds[i] / TRAINS[i];
+    }
+    state.counters["200 vs 50 hearts"] = frameSeconds[2] / frameSeconds[1];
+}
+BENCHMARK(BM_FrameCostPerHeart)->Apply(bench::WithMin)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

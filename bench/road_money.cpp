@@ -1,9 +1,13 @@
-// One crossing of a flirt spot on a running map: the income, the money stored and flushed, its texts,
-// "onMoneyChange" with every handler the game has subscribed by then, and the spot's own effects.
+// One crossing of a flirt spot: the income, the money stored and flushed, its texts, "onMoneyChange" with
+// every handler the game has subscribed by then, and the spot's own effects; on the running first map and on
+// the full road. Then an hour-scale run of the full road. Each is reported against the store's floor, the
+// same number of bare one-row commits timed in the same run.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench/FullRoad.hpp"
+#include "bench/Ratio.hpp"
 #include "engine/spline/SplineFollower.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "framework/AssetsManager.hpp"
@@ -52,22 +56,44 @@ struct CrossingGame {
     }
 
     Map& CurrentMap() { return *game.GetSystem().map; }
-    // Counts "onMoneyChange" from now on, so a run shows that each crossing raised it once.
-    void CountMoneyChanges() {
-        game.Subscribe("onMoneyChange", [this] { ++moneyChanges; });
-    }
-
-    // A crossing every 0.3 s of play: between two of them a frame runs, so the amounts, emotes and fades of
-    // the last one move on and go back to their pools, as they do while the road runs.
-    void PlayBetweenCrossings(benchmark::State& state) {
-        state.PauseTiming();
-        game.StepFrames(1, 0.3);
-        state.ResumeTiming();
-    }
-
     GameHarness game;
-    int64_t moneyChanges = 0;
 };
+
+// Counts "onMoneyChange" from now on, so a run shows that each crossing raised it once.
+struct MoneyChanges {
+    explicit MoneyChanges(GameHarness& game) {
+        game.Subscribe("onMoneyChange", [this] { ++count; });
+    }
+    int64_t count = 0;
+};
+
+// Times `cross`, then as many bare commits back to back. Between two crossings a frame of 0.3 s runs
+// untimed, so the amounts, emotes and fades of the last one move on and go back to their pools, as they do
+// while the road runs.
+template <class Cross>
+void TimeCrossings(benchmark::State& state, GameHarness& game, Cross&& cross) {
+    bench::BareCommit floor;
+    if (!floor.Ok()) {
+        state.SkipWithError("no bare file");
+        return;
+    }
+    MoneyChanges changes(game);
+    int64_t changesWhileCrossing = 0;
+    double crossings = 0.0;
+    for (auto _ : state) {
+        const int64_t before = changes.count;
+        const double seconds = bench::TimeOf(cross);
+        changesWhileCrossing += changes.count - before;
+        crossings += seconds;
+        state.SetIterationTime(seconds);
+        game.StepFrames(1, 0.3);
+    }
+    const double commits = floor.TimeCommits(state.iterations());
+    const auto iterations = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["x bare commit"] = commits > 0.0 ? crossings / commits : 0.0;
+    state.counters["bare commit us"] = 1e6 * commits / iterations;
+    state.counters["changesPerCrossing"] = static_cast<double>(changesWhileCrossing) / iterations;
+}
 
 void BM_CrossingIncome(benchmark::State& state) {
     CrossingGame crossing;
@@ -75,17 +101,9 @@ void BM_CrossingIncome(benchmark::State& state) {
     const auto level = static_cast<int32_t>(state.range(0));
     state.counters["moneyHandlers"] =
         static_cast<double>(crossing.game.Events().eventDictionary.find("onMoneyChange")->second.Count());
-    crossing.CountMoneyChanges();
-    int64_t changes = 0;
-    for (auto _ : state) {
-        const int64_t before = crossing.moneyChanges;
-        spots.TriggerCheckpoint(level, 1);
-        changes += crossing.moneyChanges - before;
-        crossing.PlayBetweenCrossings(state);
-    }
-    state.counters["changesPerCrossing"] = static_cast<double>(changes) / static_cast<double>(state.iterations());
+    TimeCrossings(state, crossing.game, [&spots, level] { spots.TriggerCheckpoint(level, 1); });
 }
-BENCHMARK(BM_CrossingIncome)->Arg(0)->Arg(34)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrossingIncome)->Apply(bench::WithMin)->Arg(0)->Arg(34)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The trigger a heart fires as it passes the spot: the income, then the emote, amount, puffs and sound.
 void BM_CrossingAsFiredByAHeart(benchmark::State& state) {
@@ -93,18 +111,42 @@ void BM_CrossingAsFiredByAHeart(benchmark::State& state) {
     RoadSpline& road = *crossing.CurrentMap().road;
     const auto level = static_cast<int32_t>(state.range(0));
     const engine::spline::SplineTrigger& trigger = road.triggerGroups.FindGroup(level)->GetTriggers().front();
-    crossing.CountMoneyChanges();
     engine::spline::SplineFollower follower;
     const engine::spline::SplineCrossing passed{level, trigger.id, trigger.percent};
-    int64_t changes = 0;
-    for (auto _ : state) {
-        const int64_t before = crossing.moneyChanges;
-        trigger.onCross.Invoke(follower, passed);
-        changes += crossing.moneyChanges - before;
-        crossing.PlayBetweenCrossings(state);
-    }
-    state.counters["changesPerCrossing"] = static_cast<double>(changes) / static_cast<double>(state.iterations());
+    TimeCrossings(state, crossing.game, [&] { trigger.onCross.Invoke(follower, passed); });
 }
-BENCHMARK(BM_CrossingAsFiredByAHeart)->Arg(0)->Arg(34)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrossingAsFiredByAHeart)->Apply(bench::WithMin)->Arg(0)->Arg(34)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same crossing on the last map with the road full: 50 hearts, 30 spots.
+void BM_CrossingFullRoad(benchmark::State& state) {
+    bench::FullRoad road;
+    CheckpointManager& spots = *road.CurrentMap().checkpointManager;
+    const auto level = static_cast<int32_t>(state.range(0));
+    TimeCrossings(state, road.game, [&spots, level] { spots.TriggerCheckpoint(level, 1); });
+    state.SetLabel(road.Label());
+}
+BENCHMARK(BM_CrossingFullRoad)->Apply(bench::WithMin)->Arg(0)->Arg(34)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Minutes of play on the full road, every frame and every crossing's flush, against as many bare commits as
+// the run made crossings.
+void BM_HourScaleRun(benchmark::State& state) {
+    const auto seconds = static_cast<double>(state.range(0));
+    double ratio = 0.0;
+    double perSecond = 0.0;
+    for (auto _ : state) {
+        bench::FullRoad road;
+        bench::BareCommit floor;
+        MoneyChanges crossings(road.game);
+        const double played = bench::TimeOf([&] { road.game.StepSeconds(seconds); });
+        const double floorSeconds = floor.TimeCommits(crossings.count);
+        state.SetIterationTime(played);
+        ratio = floorSeconds > 0.0 ? played / floorSeconds : 0.0;
+        perSecond = static_cast<double>(crossings.count) / seconds;
+        state.SetLabel(road.Label() + ", " + std::to_string(static_cast<int>(seconds)) + " s of play");
+    }
+    state.counters["x bare commits"] = ratio;
+    state.counters["crossings/s of play"] = perSecond;
+}
+BENCHMARK(BM_HourScaleRun)->Apply(bench::WithMin)->Arg(600)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -32,6 +32,7 @@ GameObject* Engine::AddRoot(std::unique_ptr<GameObject> root) {
     const bool wasInScene = raw->_inScene;
     const bool wasActive = raw->_activeInHierarchy;
     raw->_parent = nullptr;
+    raw->_transform->MarkWorldDirty();
     _roots.push_back(std::move(root));
     RefreshActive(*raw);
     if (!wasInScene) {
@@ -253,6 +254,7 @@ std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     owned->_parent = nullptr;
+    owned->_transform->MarkWorldDirty();
     return owned;
 }
 

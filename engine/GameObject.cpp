@@ -112,6 +112,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
     GameObject* raw = child.get();
     raw->_parent = this;
+    raw->_transform->MarkWorldDirty();
     const bool wasActive = raw->_activeInHierarchy;
     const bool wasInScene = raw->_inScene;
     _children.push_back(std::move(child));

@@ -4,7 +4,8 @@
 
 namespace engine {
 namespace {
-Quat Inverse(const Quat& q) { return {-q.x, -q.y, -q.z, q.w}; }
+Quat Conjugate(const Quat& q) { return {-q.x, -q.y, -q.z, q.w}; }
+float SafeInverse(float s) { return s != 0.0f ? 1.0f / s : 0.0f; }  // a flat axis maps back to 0
 }  // namespace
 
 Transform* Transform::GetParent() const {
@@ -13,43 +14,101 @@ Transform* Transform::GetParent() const {
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-    Vec3 p = GetLocalRotation().Rotate(local.Scaled(_localScale)) + _localPosition;
-    if (const Transform* parent = GetParent()) {
-        return parent->TransformPoint(p);
-    }
-    return p;
+    return World().Apply(local);
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    const Vec3 inParent = GetParent() != nullptr ? GetParent()->InverseTransformPoint(world) : world;
-    const Vec3 unrotated = Inverse(_localRotation).Rotate(inParent - _localPosition);
-    auto safe = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
-    return {safe(unrotated.x, _localScale.x), safe(unrotated.y, _localScale.y), safe(unrotated.z, _localScale.z)};
+    return Inverse().Apply(world);
 }
 
 Vec3 Transform::GetPosition() const {
-    const Transform* parent = GetParent();
-    return parent != nullptr ? parent->TransformPoint(_localPosition) : _localPosition;
+    return World().translation;
 }
 
 void Transform::SetPosition(const Vec3& world) {
     const Transform* parent = GetParent();
-    _localPosition = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::GetRotation() const {
-    const Transform* parent = GetParent();
-    return parent != nullptr ? parent->GetRotation() * _localRotation : _localRotation;
+    World();
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const Quat& world) {
     const Transform* parent = GetParent();
-    _localRotation = parent != nullptr ? Inverse(parent->GetRotation()) * world : world;
+    SetLocalRotation(parent != nullptr ? Conjugate(parent->GetRotation()) * world : world);
 }
 
 Vec3 Transform::GetLossyScale() const {
-    const Transform* parent = GetParent();
-    return parent != nullptr ? parent->GetLossyScale().Scaled(_localScale) : _localScale;
+    World();
+    return _lossyScale;
+}
+
+void Transform::MarkTreeDirty() {
+    _worldDirty = true;
+    _inverseDirty = true;
+    for (const auto& child : GetGameObject().GetChildren()) {
+        child->GetTransform().MarkWorldDirty();
+    }
+}
+
+const Transform::Affine& Transform::World() const {
+    if (_worldDirty) {
+        UpdateWorld();
+    }
+    return _world;
+}
+
+const Transform::Affine& Transform::Inverse() const {
+    if (_inverseDirty) {
+        UpdateInverse();
+    }
+    return _inverse;
+}
+
+// Local: rotate the scaled point, then move it; the parent's world map follows.
+void Transform::UpdateWorld() const {
+    Affine local;
+    local.columns[0] = _localRotation.Rotate({_localScale.x, 0, 0});
+    local.columns[1] = _localRotation.Rotate({0, _localScale.y, 0});
+    local.columns[2] = _localRotation.Rotate({0, 0, _localScale.z});
+    local.translation = _localPosition;
+    if (const Transform* parent = GetParent()) {
+        const Affine& above = parent->World();
+        for (int i = 0; i < 3; ++i) {
+            _world.columns[i] = above.ApplyLinear(local.columns[i]);
+        }
+        _world.translation = above.Apply(local.translation);
+        _worldRotation = parent->_worldRotation * _localRotation;
+        _lossyScale = parent->_lossyScale.Scaled(_localScale);
+    } else {
+        _world = local;
+        _worldRotation = _localRotation;
+        _lossyScale = _localScale;
+    }
+    _worldDirty = false;
+}
+
+// Local inverse: move back, rotate back, divide the scale out; applied after the parent's inverse.
+void Transform::UpdateInverse() const {
+    const Quat back = Conjugate(_localRotation);
+    const Vec3 inverseScale{SafeInverse(_localScale.x), SafeInverse(_localScale.y), SafeInverse(_localScale.z)};
+    Affine local;
+    local.columns[0] = back.Rotate({1, 0, 0}).Scaled(inverseScale);
+    local.columns[1] = back.Rotate({0, 1, 0}).Scaled(inverseScale);
+    local.columns[2] = back.Rotate({0, 0, 1}).Scaled(inverseScale);
+    local.translation = local.ApplyLinear(_localPosition) * -1.0f;
+    if (const Transform* parent = GetParent()) {
+        const Affine& above = parent->Inverse();
+        for (int i = 0; i < 3; ++i) {
+            _inverse.columns[i] = local.ApplyLinear(above.columns[i]);
+        }
+        _inverse.translation = local.Apply(above.translation);
+    } else {
+        _inverse = local;
+    }
+    _inverseDirty = false;
 }
 
 }  // namespace engine

@@ -5,15 +5,26 @@
 
 namespace engine {
 
-// Position, rotation and scale of a game object, local to its parent's transform.
+// Position, rotation and scale of a game object, local to its parent's transform. World values are kept as
+// matrices, made again only after this transform or one above it has changed, so moving a deep object reads
+// its parents once instead of recursing up the chain at every call.
 class Transform : public Component {
 public:
     const Vec3& GetLocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vec3& p) { _localPosition = p; }
+    void SetLocalPosition(const Vec3& p) {
+        _localPosition = p;
+        MarkWorldDirty();
+    }
     const Quat& GetLocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quat& q) { _localRotation = q; }
+    void SetLocalRotation(const Quat& q) {
+        _localRotation = q;
+        MarkWorldDirty();
+    }
     const Vec3& GetLocalScale() const { return _localScale; }
-    void SetLocalScale(const Vec3& s) { _localScale = s; }
+    void SetLocalScale(const Vec3& s) {
+        _localScale = s;
+        MarkWorldDirty();
+    }
 
     Vec3 GetPosition() const;  // world
     void SetPosition(const Vec3& world);
@@ -28,11 +39,38 @@ public:
     Vec3 Up() const { return GetRotation().Rotate(Vec3::Up()); }
 
     Transform* GetParent() const;
+    // The world values of this transform and all below it are stale: it moved, or it changed parents.
+    void MarkWorldDirty() {
+        if (!_worldDirty || !_inverseDirty) {
+            MarkTreeDirty();
+        }
+    }
 
 private:
+    // A linear map by its columns, then a translation: world = columns * local + translation.
+    struct Affine {
+        Vec3 columns[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+        Vec3 translation;
+        Vec3 Apply(const Vec3& v) const { return columns[0] * v.x + columns[1] * v.y + columns[2] * v.z + translation; }
+        Vec3 ApplyLinear(const Vec3& v) const { return columns[0] * v.x + columns[1] * v.y + columns[2] * v.z; }
+    };
+
+    void MarkTreeDirty();
+    void UpdateWorld() const;
+    void UpdateInverse() const;
+    const Affine& World() const;
+    const Affine& Inverse() const;
+
     Vec3 _localPosition;
     Quat _localRotation;
     Vec3 _localScale = Vec3::One();
+    // Caches: a dirty flag means the value below it, and the same value of every child, must be made again.
+    mutable Affine _world;
+    mutable Quat _worldRotation;
+    mutable Vec3 _lossyScale = Vec3::One();
+    mutable Affine _inverse;  // world to local
+    mutable bool _worldDirty = true;
+    mutable bool _inverseDirty = true;
 };
 
 }  // namespace engine

@@ -48,7 +48,6 @@ constexpr std::array<double, 5> GAUSS_NODES = {0.0, -0.5384693101056831, 0.53846
 constexpr std::array<double, 5> GAUSS_WEIGHTS = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
                                                  0.2369268850561891, 0.2369268850561891};
 
-constexpr int32_t NEWTON_STEPS = 4;
 constexpr int32_t PROJECT_REFINE_STEPS = 48;
 constexpr double STILL_SPEED = 1e-12;  // below this the curve does not move: use another direction
 
@@ -213,18 +212,23 @@ void SplinePath::BuildSegments(const std::vector<Vec3d>& points) {
 void SplinePath::BuildLengthTable() {
     const double stepSize = 1.0 / STEPS_PER_SEGMENT;
     _cumulative.reserve(_segments.size() * STEPS_PER_SEGMENT + 1);
+    _speeds.reserve(_segments.size() * STEPS_PER_SEGMENT * 2);
     _cumulative.push_back(0.0);
     double total = 0.0;
     for (int32_t s = 0; s < static_cast<int32_t>(_segments.size()); ++s) {
         for (int32_t k = 0; k < STEPS_PER_SEGMENT; ++k) {
             total += ArcLength(s, k * stepSize, (k + 1) * stepSize);
             _cumulative.push_back(total);
+            _speeds.push_back(SpeedAt(s, k * stepSize));
+            _speeds.push_back(SpeedAt(s, (k + 1) * stepSize));
         }
     }
     _length = total;
 }
 
-// Finds the table step holding the distance, then solves length(u) = distance inside it by Newton's method.
+// Finds the table step holding the distance, then reads u off a cubic through the step's ends whose slopes
+// are the inverse speeds there: within a step that short it matches the integrated length far below any
+// visible error, and sampling integrates nothing.
 SplinePath::Location SplinePath::LocatePercent(double percent) const {
     const double distance = percent * _length;
     const auto above = std::upper_bound(_cumulative.begin(), _cumulative.end(), distance);
@@ -232,19 +236,25 @@ SplinePath::Location SplinePath::LocatePercent(double percent) const {
     const int32_t step = std::clamp(static_cast<int32_t>(above - _cumulative.begin()) - 1, 0, last);
     const double stepSize = 1.0 / STEPS_PER_SEGMENT;
     Location at{step / STEPS_PER_SEGMENT, (step % STEPS_PER_SEGMENT) * stepSize};
-    const double u0 = at.u;
-    const double u1 = u0 + stepSize;
     const double s0 = _cumulative[step];
     const double s1 = _cumulative[step + 1];
-    at.u = s1 > s0 ? u0 + stepSize * (distance - s0) / (s1 - s0) : u0;
-    for (int32_t i = 0; i < NEWTON_STEPS; ++i) {
-        const double error = s0 + ArcLength(at.segment, u0, at.u) - distance;
-        const double speed = SpeedAt(at.segment, at.u);
-        if (std::abs(error) <= 1e-10 * _length || speed < STILL_SPEED) {
-            break;
-        }
-        at.u = std::clamp(at.u - error / speed, u0, u1);
+    const double span = s1 - s0;
+    if (!(span > 0.0)) {
+        return at;
     }
+    const double t = std::clamp((distance - s0) / span, 0.0, 1.0);
+    const double v0 = _speeds[2 * static_cast<size_t>(step)];
+    const double v1 = _speeds[2 * static_cast<size_t>(step) + 1];
+    if (v0 < STILL_SPEED || v1 < STILL_SPEED) {
+        at.u += stepSize * t;  // a step that comes to rest has no slope to follow
+        return at;
+    }
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    const double slope0 = span / v0;
+    const double slope1 = span / v1;
+    const double offset = (-2.0 * t3 + 3.0 * t2) * stepSize + (t3 - 2.0 * t2 + t) * slope0 + (t3 - t2) * slope1;
+    at.u += std::clamp(offset, 0.0, stepSize);
     return at;
 }
 

@@ -67,6 +67,7 @@ private:
     std::vector<Vec3> _controlPoints;
     std::vector<detail::Cubic> _segments;
     std::vector<double> _cumulative;  // arc length from percent 0 at every table step; last entry is the length
+    std::vector<double> _speeds;      // |velocity| at both ends of every table step, start then end
     Vec3 _singlePoint;                // what a degenerate path samples
     double _length = 0.0;
 };

@@ -20,14 +20,6 @@ void SequenceNode::AppendInterval(double seconds) {
     SetDuration(GetDuration() + std::max(0.0, seconds));
 }
 
-bool SequenceNode::Involves(const Object* target) const {
-    if (TweenNode::Involves(target)) {
-        return true;
-    }
-    return std::any_of(_children.begin(), _children.end(),
-                       [target](const Child& c) { return c.node->Involves(target); });
-}
-
 void SequenceNode::ForEachNested(const std::function<void(const TweenNode&)>& visit) const {
     for (const Child& c : _children) {
         visit(*c.node);

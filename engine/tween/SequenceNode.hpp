@@ -20,7 +20,6 @@ public:
     double GetTimelineEnd() const { return GetDuration(); }
     double GetLastStart() const { return _lastStart; }  // where the last thing added starts: Join puts it there
 
-    bool Involves(const Object* target) const override;
     void ForEachNested(const std::function<void(const TweenNode&)>& visit) const override;
     SequenceNode* AsSequence() override { return this; }
 

@@ -67,7 +67,7 @@ Tween& Tween::SetEase(Ease ease) {
 
 Tween& Tween::SetTarget(const Ref<Object>& target) {
     if (TweenNode* node = FindNode()) {
-        node->SetTarget(target);
+        TweenManager::Find()->Retarget(*node, target);
     }
     return *this;
 }

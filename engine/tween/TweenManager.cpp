@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -29,6 +30,7 @@ uint64_t TweenManager::Add(std::unique_ptr<TweenNode> node) {
     node->SetId(id);
     node->SetCreatedFrame(_engine.GetTime().frameCount);
     _byId[id] = node.get();
+    FileByTarget(*node);
     _pending.push_back(std::move(node));
     return id;
 }
@@ -57,6 +59,12 @@ void TweenManager::Complete(TweenNode& node) {
     CompleteGuarded(node);
 }
 
+void TweenManager::Retarget(TweenNode& node, const Ref<Object>& target) {
+    UnfileByTarget(node);
+    node.SetTarget(target);
+    FileByTarget(node);
+}
+
 void TweenManager::CompleteGuarded(TweenNode& node) {
     try {
         node.Complete();
@@ -70,46 +78,64 @@ void TweenManager::CompleteGuarded(TweenNode& node) {
 }
 
 int TweenManager::KillByTarget(const Object* target, bool complete) {
-    if (target == nullptr) {
-        return 0;
-    }
-    return KillIn(_roots, target, complete) + KillIn(_pending, target, complete);
-}
-
-int TweenManager::KillAll(bool complete) {
-    return KillIn(_roots, nullptr, complete) + KillIn(_pending, nullptr, complete);
-}
-
-int TweenManager::KillIn(std::vector<std::unique_ptr<TweenNode>>& list, const Object* target, bool complete) {
     int count = 0;
-    const size_t size = list.size();  // tweens that completing callbacks start are not part of this kill
-    for (size_t i = 0; i < size; ++i) {
-        TweenNode* node = list[i].get();
-        if (node == nullptr || node->IsFinished() || (target != nullptr && !node->Involves(target))) {
-            continue;
-        }
-        ++count;
-        if (complete) {
-            CompleteGuarded(*node);
-        } else {
-            node->Kill();
-        }
+    for (TweenNode* node : FindTopLevelOf(target)) {  // tweens that completing callbacks start are not part of it
+        count += End(node, complete) ? 1 : 0;
     }
     return count;
 }
 
-bool TweenManager::IsTweening(const Object* target) const {
-    if (target == nullptr) {
-        return false;
+int TweenManager::KillAll(bool complete) {
+    return KillIn(_roots, complete) + KillIn(_pending, complete);
+}
+
+int TweenManager::KillIn(std::vector<std::unique_ptr<TweenNode>>& list, bool complete) {
+    int count = 0;
+    const size_t size = list.size();  // tweens that completing callbacks start are not part of this kill
+    for (size_t i = 0; i < size; ++i) {
+        count += End(list[i].get(), complete) ? 1 : 0;
     }
-    for (const auto* list : {&_roots, &_pending}) {
-        for (const auto& node : *list) {
-            if (node != nullptr && !node->IsFinished() && node->Involves(target)) {
-                return true;
-            }
+    return count;
+}
+
+bool TweenManager::End(TweenNode* node, bool complete) {
+    if (node == nullptr || node->IsFinished()) {
+        return false;  // taken into a sequence, or an earlier one's callback ended it
+    }
+    if (complete) {
+        CompleteGuarded(*node);
+    } else {
+        node->Kill();
+    }
+    return true;
+}
+
+bool TweenManager::IsTweening(const Object* target) const {
+    const std::vector<TweenNode*> found = FindTopLevelOf(target);
+    return std::any_of(found.begin(), found.end(), [](const TweenNode* node) { return !node->IsFinished(); });
+}
+
+std::vector<TweenNode*> TweenManager::FindTopLevelOf(const Object* target) const {
+    std::vector<TweenNode*> found;
+    const auto filed = target != nullptr ? _byTarget.find(target) : _byTarget.end();
+    if (filed == _byTarget.end()) {
+        return found;
+    }
+    for (const uint64_t id : filed->second) {
+        const TweenNode* node = FindNode(id);
+        if (node == nullptr || !node->HasOwnTarget(target)) {
+            continue;  // its target is gone, and another object took its address
+        }
+        while (node->GetParent() != nullptr) {
+            node = node->GetParent();
+        }
+        TweenNode* top = FindNode(node->GetId());
+        if (top != nullptr && std::find(found.begin(), found.end(), top) == found.end()) {
+            found.push_back(top);
         }
     }
-    return false;
+    std::sort(found.begin(), found.end(), [](const TweenNode* a, const TweenNode* b) { return a->GetId() < b->GetId(); });
+    return found;
 }
 
 size_t TweenManager::CountActive() const {
@@ -175,7 +201,28 @@ void TweenManager::Sweep() {
 
 void TweenManager::Forget(const TweenNode& node) {
     _byId.erase(node.GetId());
-    node.ForEachNested([this](const TweenNode& nested) { _byId.erase(nested.GetId()); });
+    UnfileByTarget(node);
+    node.ForEachNested([this](const TweenNode& nested) {
+        _byId.erase(nested.GetId());
+        UnfileByTarget(nested);
+    });
+}
+
+void TweenManager::FileByTarget(const TweenNode& node) {
+    if (node.GetTargetKey() != nullptr && node.GetId() != 0) {
+        _byTarget[node.GetTargetKey()].push_back(node.GetId());
+    }
+}
+
+void TweenManager::UnfileByTarget(const TweenNode& node) {
+    const auto filed = node.GetTargetKey() != nullptr ? _byTarget.find(node.GetTargetKey()) : _byTarget.end();
+    if (filed == _byTarget.end()) {
+        return;
+    }
+    std::erase(filed->second, node.GetId());
+    if (filed->second.empty()) {
+        _byTarget.erase(filed);
+    }
 }
 
 }  // namespace engine::tween

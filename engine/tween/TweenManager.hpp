@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Ref.hpp"
+
 #include "engine/tween/TweenNode.hpp"
 
 namespace engine {
@@ -35,6 +37,7 @@ public:
     // Takes a top-level tween out to nest it in a sequence: only one that has not begun. Null otherwise.
     std::unique_ptr<TweenNode> TakeFresh(uint64_t id);
     void Complete(TweenNode& node);
+    void Retarget(TweenNode& node, const Ref<Object>& target);  // a new target, filed where kills find it
 
     int KillByTarget(const Object* target, bool complete);
     int KillAll(bool complete);
@@ -46,14 +49,21 @@ public:
 
 private:
     void CompleteGuarded(TweenNode& node);
-    int KillIn(std::vector<std::unique_ptr<TweenNode>>& list, const Object* target, bool complete);
+    int KillIn(std::vector<std::unique_ptr<TweenNode>>& list, bool complete);
+    bool End(TweenNode* node, bool complete);  // completes or kills a top-level tween; false when it had ended
     void Sweep();
     void Forget(const TweenNode& node);
+    void FileByTarget(const TweenNode& node);
+    void UnfileByTarget(const TweenNode& node);
+    // The top-level tweens holding a node of `target`, oldest first: the order a walk of all of them meets them.
+    std::vector<TweenNode*> FindTopLevelOf(const Object* target) const;
 
     Engine& _engine;
     std::vector<std::unique_ptr<TweenNode>> _roots;    // advanced each frame, oldest first
     std::vector<std::unique_ptr<TweenNode>> _pending;  // added since the last walk
     std::unordered_map<uint64_t, TweenNode*> _byId;    // every live node, nested ones too; looked up, never walked
+    // Ids of the live nodes given each target, so a kill by target never walks every tween; looked up only.
+    std::unordered_map<const Object*, std::vector<uint64_t>> _byTarget;
     bool _walking = false;
 };
 

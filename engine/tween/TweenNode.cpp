@@ -34,6 +34,7 @@ void TweenNode::SetLoops(int loops, LoopType type) {
 
 void TweenNode::SetTarget(const Ref<Object>& target) {
     _target = target;
+    _targetKey = target.Get();
     _hasTarget = static_cast<bool>(target);
 }
 
@@ -52,10 +53,6 @@ std::string TweenNode::Describe() const {
         return fmt::format("'{}'", target->GetName());
     }
     return fmt::format("#{}", _id);
-}
-
-bool TweenNode::Involves(const Object* target) const {
-    return target != nullptr && _target.Get() == target;
 }
 
 float TweenNode::EasedProgress(int64_t step, double u) const {

@@ -59,7 +59,10 @@ public:
     int64_t GetCreatedFrame() const { return _createdFrame; }
     std::string Describe() const;  // for log lines
 
-    virtual bool Involves(const Object* target) const;  // its own target, or one of a child
+    bool HasOwnTarget(const Object* target) const { return target != nullptr && _target.Get() == target; }
+    // What the manager files the node under: the target it was given, kept after that target is gone.
+    const Object* GetTargetKey() const { return _targetKey; }
+    const TweenNode* GetParent() const { return _parent; }
     virtual void ForEachNested(const std::function<void(const TweenNode&)>& /*visit*/) const {}
     virtual SequenceNode* AsSequence() { return nullptr; }
 
@@ -96,6 +99,7 @@ private:
     Ease _ease = DEFAULT_EASE;
     bool _realTime = false;
     Ref<Object> _target;
+    const Object* _targetKey = nullptr;  // only compared, never read through
     bool _hasTarget = false;  // a target was given: once it is gone the node ends silently
     std::function<void()> _onComplete;
     std::function<void()> _onUpdate;

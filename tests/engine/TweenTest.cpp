@@ -416,6 +416,23 @@ TEST_F(TweenFixture, KillByTargetCompletesOrStopsWhereItStands) {
     }
 }
 
+TEST_F(TweenFixture, KillByTargetFindsTargetsGivenThroughTheHandleAndForgetsReplacedOnes) {
+    engine::Transform* other = &object->CreateChild("other")->GetTransform();
+    tw::Sequence held;
+    held.AppendInterval(1.0f).AppendCallback(Note("held")).SetTarget(other);
+    tw::LocalMoveXTo(transform, 3.0f, 1.0f).SetTarget(other).OnComplete(Note("moved"));
+    Step(2);
+    EXPECT_FALSE(tw::IsTweening(transform));  // its target was replaced by the handle
+    EXPECT_EQ(tw::KillByTarget(transform), 0);
+    EXPECT_TRUE(tw::IsTweening(other));
+    EXPECT_EQ(tw::KillByTarget(other, /*complete=*/true), 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"held", "moved"}));  // in the order they were made
+    EXPECT_EQ(transform->GetLocalPosition().x, 3.0f);
+    EXPECT_FALSE(tw::IsTweening(other));
+    Step(2);  // swept: nothing is filed under either target any more
+    EXPECT_EQ(tw::KillByTarget(other), 0);
+}
+
 TEST_F(TweenFixture, KillByHandleAndCompletingBeforeTheFirstFrame) {
     tw::Tween stopped = tw::LocalMoveXTo(transform, 1.0f, 1.0f).OnComplete(Note("stopped"));
     tw::Tween fresh = tw::ScaleTo(transform, 3.0f, 1.0f).SetDelay(2.0f).OnComplete(Note("fresh"));

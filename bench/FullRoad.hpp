@@ -1,0 +1,73 @@
+#pragma once
+
+// The game on its last map with the road full, as the scene wires it: a train of hearts of every level
+// running past every flirt spot, each girl levelled.
+#include <memory>
+#include <string>
+
+#include "engine/GameObject.hpp"
+#include "engine/store/PreferenceStore.hpp"
+#include "scene/System.hpp"
+#include "road/CheckpointManager.hpp"
+#include "road/DriverManager.hpp"
+#include "road/Map.hpp"
+#include "road/MoneyManager.hpp"
+#include "road/RoadRenderer.hpp"
+#include "scene/RoadSpotTemplates.hpp"
+#include "scene/RoadTemplates.hpp"
+#include "screens/MenuGame.hpp"
+#include "tests/support/GameHarness.hpp"
+
+namespace bench {
+
+constexpr int FULL_ROAD_HEARTS = 50;
+constexpr int FULL_ROAD_SPOTS = 30;
+
+struct FullRoad {
+    explicit FullRoad(int hearts = FULL_ROAD_HEARTS, int spots = FULL_ROAD_SPOTS) : game(Options(hearts, spots)) {
+        scene::RegisterRoadTemplates();
+        scene::RegisterSpotTemplates();
+        game.StepFrames(2);
+        System& system = game.GetSystem();
+        if (system.menuGame && !system.menuGame->moneyManager) {
+            auto money = engine::GameObject::Create("Money");
+            MoneyManager* manager = money->AddComponent<MoneyManager>();
+            game.Engine().AddRoot(std::move(money));
+            system.menuGame->moneyManager = manager;
+            manager->Reset();
+        }
+        game.StepSeconds(3.0);  // the train settles into its places
+    }
+
+    static GameHarness::Options Options(int hearts, int spots) {
+        GameHarness::Options options;
+        options.seedStore = [hearts, spots](engine::PreferenceStore& store) {
+            std::string train;
+            for (int i = 0; i < hearts; ++i) {
+                train += (i == 0 ? "" : ",") + std::to_string((hearts - 1 - i) % DriverManager::MAX_LEVEL);
+            }
+            store.SetString("SAVED_DRIVERS", train);
+            store.SetInt("MAP", 9);
+            store.SetInt("REBIRTH", 1);
+            store.SetInt("CHECKPOINT_COUNT", spots);
+            for (int i = 0; i < spots; ++i) {
+                store.SetInt("CHECKPOINT_" + std::to_string(i), i);
+                store.SetInt("GIRL_" + std::to_string(i) + "_LEVEL", i % 12);
+            }
+        };
+        return options;
+    }
+
+    Map& CurrentMap() { return *game.GetSystem().map; }
+    RoadRenderer& Painter() { return *CurrentMap().GetGameObject().GetComponent<RoadRenderer>(); }
+
+    std::string Label() {
+        const Map& map = CurrentMap();
+        return std::to_string(map.driverManager->GetDriverCount()) + " hearts, " +
+               std::to_string(map.checkpointManager->checkpoints.size()) + " spots";
+    }
+
+    GameHarness game;
+};
+
+}  // namespace bench
