@@ -22,6 +22,7 @@ public:
     public:
         View(engine::Vec3 position, engine::Quat rotation, float fieldOfView, float width, float height);
         static View LookingAt(engine::Vec3 focus, engine::Vec3 offset, float fieldOfView, float width, float height);
+        bool operator==(const View&) const = default;
 
         // Pixels from the bottom left of the output; z is the depth in front of the eye (not above 0: behind).
         engine::Vec3 WorldToScreenPoint(const engine::Vec3& world) const {

@@ -46,12 +46,24 @@ void MoneyManager::OnCreate() {
 }
 
 BigInteger MoneyManager::money() const {
-    return dataManager()->GetBigInteger(keys::MONEY, BigInteger(INITIAL_MONEY));
+    DataManager& data = *dataManager();
+    std::string stored = data.GetString(keys::MONEY, "");
+    if (!_moneyKnown || stored != _moneyText) {
+        _moneyValue = data.GetBigInteger(keys::MONEY, BigInteger(INITIAL_MONEY));
+        _moneyText = std::move(stored);
+        _moneyKnown = true;
+    }
+    return _moneyValue;
 }
 
 void MoneyManager::money(const BigInteger& value) {
     const BigInteger old = money();
-    dataManager()->SetBigInteger(keys::MONEY, value);
+    // written and flushed at once, so a crossing's money survives a killed process
+    _moneyText = value.ToString();
+    _moneyValue = value;
+    DataManager& data = *dataManager();
+    data.SetString(keys::MONEY, _moneyText);
+    data.ForceSave();
     ShowChange(old, value);
     Refresh();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/BigInteger.hpp"
@@ -62,5 +63,10 @@ private:
     void PulseLap();
 
     bool _isInGoldRush = false;
-    std::vector<BigInteger> _priceTable;  // by heart level; empty until the first map build
+    std::vector<BigInteger> _priceTable;
+    // The money as last read or written, and the stored text it stands for: a crossing reads the stored text
+    // back and parses it only when something else has written it since.
+    mutable std::string _moneyText;
+    mutable BigInteger _moneyValue;
+    mutable bool _moneyKnown = false;  // by heart level; empty until the first map build
 };

@@ -200,6 +200,8 @@ void RoadRenderer::CacheRoad() {
     }
     _cachedPath = path;
     _cachedLength = length;
+    _ground.view.reset();
+    _road.view.reset();
     _roadLeft.clear();
     _roadRight.clear();
     _roadCentre.clear();
@@ -224,8 +226,16 @@ void RoadRenderer::CacheRoad() {
 }
 
 void RoadRenderer::DrawGround(const CameraBehaviour::View& view) {
-    _vertices.clear();
-    _indices.clear();
+    if (_ground.view != view) {
+        BuildGround(view);
+    }
+    Triangles(nullptr, _ground.vertices, _ground.indices);
+}
+
+void RoadRenderer::BuildGround(const CameraBehaviour::View& view) {
+    _ground.view = view;
+    _ground.vertices.clear();
+    _ground.indices.clear();
     const float x0 = _roadMin.x - GROUND_MARGIN;
     const float z0 = _roadMin.z - GROUND_MARGIN;
     const int columns = static_cast<int>(std::ceil((_roadMax.x - _roadMin.x + 2.0f * GROUND_MARGIN) / GROUND_CELL));
@@ -243,28 +253,29 @@ void RoadRenderer::DrawGround(const CameraBehaviour::View& view) {
     };
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const engine::Vec3* quad[4] = {&corner(row, column), &corner(row, column + 1), &corner(row + 1, column + 1),
-                                           &corner(row + 1, column)};
-            if (!std::all_of(std::begin(quad), std::end(quad), [](const engine::Vec3* c) { return InFront(*c); })) {
-                continue;
-            }
             const engine::Color color = (row + column) % 2 == 0 ? GROUND_LIGHT : GROUND_DARK;
-            const int base = static_cast<int>(_vertices.size());
-            for (const engine::Vec3* c : quad) {
-                _vertices.push_back(ToVertex(*c, color));
-            }
-            _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            AddQuad(_ground, {&corner(row, column), &corner(row, column + 1), &corner(row + 1, column + 1),
+                              &corner(row + 1, column)}, color);
         }
     }
-    Triangles(nullptr, _vertices, _indices);
 }
 
 void RoadRenderer::DrawRoad(const CameraBehaviour::View& view) {
     if (_roadCentre.size() < 2) {
         return;
     }
-    _vertices.clear();
-    _indices.clear();
+    if (_road.view != view) {
+        BuildRoad(view);
+    }
+    Triangles(nullptr, _road.vertices, _road.indices);
+    _stats.roadQuads += _road.quads;
+}
+
+void RoadRenderer::BuildRoad(const CameraBehaviour::View& view) {
+    _road.view = view;
+    _road.vertices.clear();
+    _road.indices.clear();
+    _road.quads = 0;
     // one strip between two offsets from the centre line, in one colour; dashed strips skip every other piece.
     // Each sample's two edge points are projected once and shared by the pieces on either side.
     auto strip = [&](float from, float to, engine::Color color, bool dashed) {
@@ -277,23 +288,25 @@ void RoadRenderer::DrawRoad(const CameraBehaviour::View& view) {
             if (dashed && i % 4 >= 2) {
                 continue;
             }
-            const engine::Vec3* quad[4] = {&_corners[2 * i], &_corners[2 * i + 1], &_corners[2 * i + 3],
-                                           &_corners[2 * i + 2]};
-            if (!std::all_of(std::begin(quad), std::end(quad), [](const engine::Vec3* c) { return InFront(*c); })) {
-                continue;
-            }
-            const int base = static_cast<int>(_vertices.size());
-            for (const engine::Vec3* c : quad) {
-                _vertices.push_back(ToVertex(*c, color));
-            }
-            _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-            ++_stats.roadQuads;
+            _road.quads += AddQuad(_road, {&_corners[2 * i], &_corners[2 * i + 1], &_corners[2 * i + 3],
+                                           &_corners[2 * i + 2]}, color) ? 1 : 0;
         }
     };
     strip(-ROAD_HALF_WIDTH - ROAD_BORDER, ROAD_HALF_WIDTH + ROAD_BORDER, ROAD_EDGE, false);
     strip(-ROAD_HALF_WIDTH, ROAD_HALF_WIDTH, ROAD_COLOR, false);
     strip(-DASH_HALF_WIDTH, DASH_HALF_WIDTH, ROAD_DASH, true);
-    Triangles(nullptr, _vertices, _indices);
+}
+
+bool RoadRenderer::AddQuad(StillLayer& layer, const std::array<const engine::Vec3*, 4>& quad, engine::Color color) {
+    if (!std::all_of(quad.begin(), quad.end(), [](const engine::Vec3* c) { return InFront(*c); })) {
+        return false;
+    }
+    const int base = static_cast<int>(layer.vertices.size());
+    for (const engine::Vec3* c : quad) {
+        layer.vertices.push_back(ToVertex(*c, color));
+    }
+    layer.indices.insert(layer.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    return true;
 }
 
 void RoadRenderer::Add(Item::Kind kind, const engine::Component* component, float groupDepth) {
@@ -513,7 +526,7 @@ void RoadRenderer::DrawText(const engine::Text& text, const CameraBehaviour::Vie
     }
     // sizes in steps, so a text that drifts in depth keeps its texture
     const int32_t step = pixels < 24 ? 1 : (pixels < 64 ? 2 : 4);
-    const int32_t pixelSize = std::min(pixels / step * step, MAX_TEXT_PIXELS);
+    const int32_t pixelSize = StickyPixelSize(text, std::min(pixels / step * step, MAX_TEXT_PIXELS));
     const bool outlined = engine::HasEffect(text.effect | text.font.effect, engine::TextEffect::Outline);
     const int32_t outline =
         outlined ? std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(pixelSize) * TEXT_OUTLINE_SHARE)))
@@ -590,6 +603,16 @@ void RoadRenderer::Triangles(const engine::Texture* texture, const std::vector<e
     ++_stats.drawCalls;
 }
 
+int32_t RoadRenderer::StickyPixelSize(const engine::Text& text, int32_t wanted) {
+    DrawnSize& drawn = _drawnSizes[&text];
+    const float drift = static_cast<float>(std::abs(wanted - drawn.pixelSize));
+    if (drift > TEXT_SIZE_TOLERANCE * static_cast<float>(wanted)) {
+        drawn.pixelSize = wanted;
+    }
+    drawn.lastFrame = _frame;
+    return drawn.pixelSize;
+}
+
 std::shared_ptr<engine::Texture> RoadRenderer::TextTexture(const engine::Text& text, int32_t pixelSize,
                                                            int32_t outline) {
     engine::render::FontLibrary* fonts = engine::render::FontLibrary::TryCurrent();
@@ -617,7 +640,18 @@ std::shared_ptr<engine::Texture> RoadRenderer::TextTexture(const engine::Text& t
 }
 
 void RoadRenderer::EvictTexts() {
-    std::erase_if(_texts, [this](const auto& entry) {
+    const auto unused = [this](const auto& entry) {
         return _frame - entry.second.lastFrame > static_cast<uint64_t>(TEXT_CACHE_FRAMES);
-    });
+    };
+    std::erase_if(_texts, unused);
+    std::erase_if(_drawnSizes, unused);
+}
+
+size_t RoadRenderer::TextKeyHash::operator()(const TextKeyView& k) const {
+    size_t h = std::hash<std::string_view>{}(k.text);
+    for (const size_t part : {std::hash<std::string_view>{}(k.family), std::hash<std::string_view>{}(k.language),
+                              static_cast<size_t>(k.pixelSize), static_cast<size_t>(k.outline)}) {
+        h ^= part + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    }
+    return h;
 }

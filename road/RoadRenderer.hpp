@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.hpp"
@@ -43,6 +45,9 @@ public:
 
     static constexpr float GROUND_CELL = 3.0f;
     static constexpr int32_t TEXT_CACHE_FRAMES = 90;  // a text texture unused this long is let go
+    // A drawn text keeps the pixel size it was rasterised at while the size it should have stays this close
+    // (a share of it): a rising amount drifts in depth, and a texture a few percent off is not seen.
+    static constexpr float TEXT_SIZE_TOLERANCE = 0.1f;
 
     // What one frame drew, for tests and the benchmark.
     struct FrameStats {
@@ -90,19 +95,33 @@ private:
         int32_t pixelSize = 0;
         int32_t outline = 0;
     };
-    struct TextKeyLess {
+    struct TextKeyHash {
         using is_transparent = void;
-        static auto Tie(const TextKey& k) {
-            return std::tuple<std::string_view, std::string_view, std::string_view, int32_t, int32_t>(
-                k.text, k.family, k.language, k.pixelSize, k.outline);
-        }
-        static auto Tie(const TextKeyView& k) {
-            return std::tuple(k.text, k.family, k.language, k.pixelSize, k.outline);
-        }
+        size_t operator()(const TextKeyView& k) const;
+        size_t operator()(const TextKey& k) const { return (*this)(View(k)); }
+    };
+    struct TextKeyEqual {
+        using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return Tie(a) < Tie(b);
+            return Tie(View(a)) == Tie(View(b));
         }
+    };
+    static TextKeyView View(const TextKey& k) { return {k.text, k.family, k.language, k.pixelSize, k.outline}; }
+    static const TextKeyView& View(const TextKeyView& k) { return k; }
+    static auto Tie(const TextKeyView& k) { return std::tie(k.text, k.family, k.language, k.pixelSize, k.outline); }
+    struct DrawnSize {  // the pixel size a text was last drawn at
+        int32_t pixelSize = 0;
+        uint64_t lastFrame = 0;
+    };
+    // The ground and the road, once projected for one view of one road: an unmoved camera draws them again
+    // without projecting a point.
+    struct StillLayer {
+        std::optional<CameraBehaviour::View> view;
+        const void* path = nullptr;
+        std::vector<engine::render::Vertex> vertices;
+        std::vector<int> indices;
+        int32_t quads = 0;
     };
     struct CachedText {
         std::shared_ptr<engine::Texture> texture;
@@ -110,7 +129,11 @@ private:
     };
 
     void DrawGround(const CameraBehaviour::View& view);
+    void BuildGround(const CameraBehaviour::View& view);
     void DrawRoad(const CameraBehaviour::View& view);
+    void BuildRoad(const CameraBehaviour::View& view);
+    // Appends a quad of four projected corners; false, and nothing added, when one lies behind the eye.
+    static bool AddQuad(StillLayer& layer, const std::array<const engine::Vec3*, 4>& quad, engine::Color color);
     void CollectHearts(const CameraBehaviour::View& view);
     void CollectSpots(const CameraBehaviour::View& view);
     void Add(Item::Kind kind, const engine::Component* component, float groupDepth);
@@ -126,6 +149,7 @@ private:
                        engine::Vec2 halfPixels, engine::Color color);
     void Triangles(const engine::Texture* texture, const std::vector<engine::render::Vertex>& vertices,
                    const std::vector<int>& indices);
+    int32_t StickyPixelSize(const engine::Text& text, int32_t wanted);
     std::shared_ptr<engine::Texture> TextTexture(const engine::Text& text, int32_t pixelSize, int32_t outline);
     void EvictTexts();
     void CacheRoad();
@@ -138,7 +162,11 @@ private:
     std::vector<Item> _items;
     std::vector<std::pair<engine::Vec3, float>> _shadows;               // hearts' shadows on the road
     std::vector<std::tuple<engine::Vec3, float, engine::Color>> _pads;  // spots' pads on the ground
-    std::map<TextKey, CachedText, TextKeyLess> _texts;
+    std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> _texts;  // looked up and swept, never drawn in order
+    // by the text drawn; the pointer is a key only, and an entry unused for the cache's span is let go
+    std::unordered_map<const engine::Text*, DrawnSize> _drawnSizes;
+    StillLayer _ground;
+    StillLayer _road;
     // the road's band in the world, taken once per path
     const void* _cachedPath = nullptr;
     double _cachedLength = -1.0;

@@ -128,6 +128,17 @@ TEST(MoneyManager, UnreadableStoredMoneyReadsAsTheStartingMoney) {
     }
 }
 
+TEST(MoneyManager, MoneyWrittenElsewhereIsReadBackBeforeTheNextChange) {
+    RoadFixture road;
+    MoneyManager& money = road.Money();
+    money.EarnMoney(BigInteger(6));
+    road.game.Data().SetString("MONEY", "1000000000010");  // a cheat writes the store itself
+    money.EarnMoney(BigInteger(5));
+    EXPECT_EQ(road.game.StoredString("MONEY"), "1000000000015");
+    road.game.Data().RemoveKey("MONEY");
+    EXPECT_EQ(money.money(), BigInteger(MoneyManager::INITIAL_MONEY));
+}
+
 TEST(MoneyManager, LapIncomeTruncatesEachHeartOnTheSumOfTheGirlBonuses) {
     RoadFixture road;
     MoneyScreen screen(road);

@@ -7,6 +7,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "framework/EventManager.hpp"
 #include "scene/System.hpp"
 #include "road/CameraBehaviour.hpp"
@@ -80,6 +81,22 @@ TEST(RoadRenderer, AFrameDrawsTheRoadEveryHeartAndEverySpotWithItsPictureAndLabe
     EXPECT_EQ(painter.GetLastFrame().images, 7);
     EXPECT_EQ(painter.GetLastFrame().texts, 4);
     EXPECT_EQ(painter.GetLastFrame().puffs, 1);
+}
+
+TEST(RoadRenderer, ATextKeepsItsTextureWhileItsSizeDriftsALittle) {
+    SpotGame spots({{"CHECKPOINT_COUNT", 3}, {"SAVED_DRIVERS", "4,2,0,0"}});
+    RecordingRenderer target;
+    RoadRenderer& painter = PainterOf(spots.CurrentMap());
+    engine::Text& label = *spots.Spot(0).tLevel;
+    painter.Draw(target);
+    const size_t cached = painter.CachedTextCount();
+    const float size = label.fontSize;
+    label.fontSize = size * 1.09f;  // a little nearer, as a rising amount comes
+    painter.Draw(target);
+    EXPECT_EQ(painter.CachedTextCount(), cached);
+    label.fontSize = size * 1.5f;  // much nearer: drawn anew at its size
+    painter.Draw(target);
+    EXPECT_GT(painter.CachedTextCount(), cached);
 }
 
 TEST(RoadRenderer, HeartsTakeTheirMaterialColourAndTurnGoldenInARush) {
