@@ -44,8 +44,8 @@ private:
     friend class BehaviourList;
     friend class GameObject;
 
-    // A class without its own Update or LateUpdate never sits in that phase's list. Read from the class as
-    // it is added, where its type is known; an override this class cannot see is still one (left true).
+    // A class without its own Update, LateUpdate or OnGui never sits in that phase's list. Read from the class
+    // as it is added, where its type is known; an override this class cannot see is still one (left true).
     template <class T>
     void NoteFrameHooks() {
         using BaseHook = void (Behaviour::*)();
@@ -54,6 +54,9 @@ private:
         }
         if constexpr (requires { &T::LateUpdate; }) {
             _hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), BaseHook>;
+        }
+        if constexpr (requires { &T::OnGui; }) {
+            _hasOnGui = !std::is_same_v<decltype(&T::OnGui), BaseHook>;
         }
     }
 
@@ -65,9 +68,10 @@ private:
     bool _registered = false;    // in the engine's behaviour lists
     bool _hasUpdate = true;      // overrides Update
     bool _hasLateUpdate = true;  // overrides LateUpdate
+    bool _hasOnGui = true;       // overrides OnGui
     int _order = 0;              // execution order, read once when it wakes
     uint32_t _listSlots[BehaviourList::KIND_COUNT] = {BehaviourList::NO_SLOT, BehaviourList::NO_SLOT,
-                                                      BehaviourList::NO_SLOT};
+                                                      BehaviourList::NO_SLOT, BehaviourList::NO_SLOT};
     std::vector<RoutineTask*> _routineTasks;  // the running routines it owns, each knowing its index here
 };
 

@@ -13,7 +13,7 @@ class Behaviour;
 // phase boundary, where behaviours that joined since the last one are merged in.
 class BehaviourList {
 public:
-    enum Kind : uint8_t { All, Updates, LateUpdates, KIND_COUNT };
+    enum Kind : uint8_t { All, Updates, LateUpdates, Guis, KIND_COUNT };
     static constexpr uint32_t NO_SLOT = UINT32_MAX;
 
     explicit BehaviourList(Kind kind) : _kind(kind) {}

@@ -253,6 +253,7 @@ void Engine::MergeBehaviourLists() {
     _behaviours.Merge();
     _updates.Merge();
     _lateUpdates.Merge();
+    _guis.Merge();
 }
 
 void Engine::Register(Behaviour& b) {
@@ -263,6 +264,9 @@ void Engine::Register(Behaviour& b) {
     }
     if (b._hasLateUpdate) {
         _lateUpdates.Add(b);
+    }
+    if (b._hasOnGui) {
+        _guis.Add(b);
     }
     _startQueue.emplace_back(&b);
 }
@@ -474,8 +478,9 @@ void Engine::AdvanceDelayedCalls() {
 }
 
 void Engine::RunGuiPass() {
-    for (size_t i = 0; i < _behaviours.Size(); ++i) {
-        Behaviour* b = _behaviours.At(i);
+    _guis.Merge();
+    for (size_t i = 0; i < _guis.Size(); ++i) {
+        Behaviour* b = _guis.At(i);
         if (b != nullptr && b->_started && b->IsActiveAndEnabled()) {
             Guard(*b, "OnGui", &Behaviour::OnGui);
         }

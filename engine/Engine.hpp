@@ -174,6 +174,7 @@ private:
     BehaviourList _behaviours{BehaviourList::All};  // awake and in the scene
     BehaviourList _updates{BehaviourList::Updates};  // the ones among them with per-frame work
     BehaviourList _lateUpdates{BehaviourList::LateUpdates};
+    BehaviourList _guis{BehaviourList::Guis};  // the ones with an immediate-mode pass
     std::vector<Ref<Behaviour>> _startQueue;
     std::vector<Ref<Object>> _destroyQueue;
     bool _detachTogether = false;  // destroyed objects leave their parents at the end of the frame's destructions

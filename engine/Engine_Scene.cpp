@@ -175,6 +175,7 @@ void Engine::ForgetBehaviour(Behaviour& b) {
     _behaviours.Remove(b);
     _updates.Remove(b);
     _lateUpdates.Remove(b);
+    _guis.Remove(b);
     // its place in the start queue reads empty once it is destroyed
 }
 
