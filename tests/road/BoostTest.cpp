@@ -140,6 +140,18 @@ TEST(Boost, TheGaugeLastsAndRefillsByBoostLevel) {
     }
 }
 
+TEST(Boost, AHeartBoughtWhileBoostingRunsBoostedAtOnce) {
+    HoldGame game(LEGACY, {{"BOOST_LEVEL", "6"}});
+    game.Press(HoldGame::Road());
+    game.Game().StepSeconds(0.5);
+    game.Train().AddAction();
+    const Driver& bought = *game.Train().GetDrivers().back();
+    EXPECT_NEAR(bought.GetSpeed() / (Driver::BASE_SPEED * bought.GetRushBoost()), Driver::RUN_SPEEDS[6], 0.01f);
+    game.Release(HoldGame::Road());
+    game.Game().StepFrames(1);
+    EXPECT_NEAR(bought.GetSpeed() / (Driver::BASE_SPEED * bought.GetRushBoost()), 1.0f, 0.01f);
+}
+
 TEST(Boost, ReleasingBeforeTheGaugeIsEmptyRefillsAtOnceAndAFullGaugeFadesOut) {
     HoldGame game(LEGACY);
     game.Press(HoldGame::Road());
@@ -340,6 +352,21 @@ TEST(TouchInput, ADragPansTheCameraUntilFiveSecondsAfterItAndTheKeysZoom) {
     engine::Input::InjectKey(engine::KeyCode::T, false);
     game.Game().StepFrames(1);
     EXPECT_LT(camera.fieldOfView, wide);
+}
+
+TEST(TouchInput, AMapBuildForgetsTheHandFraming) {
+    HoldGame game(CAMERA_PAN);
+    CameraBehaviour& camera = *BrisqBehaviour::cam();
+    const engine::Vec2 road = HoldGame::Road();
+    game.Press(road);
+    game.Move(road + engine::Vec2{40.0f, 0.0f});
+    game.Move(road + engine::Vec2{140.0f, 60.0f});
+    game.Release(road + engine::Vec2{140.0f, 60.0f});
+    camera.Zoom(100.0f);
+    ASSERT_NE(camera.GetPanOffset(), engine::Vec3{});
+    game.Game().GetSystem().Reset();
+    EXPECT_EQ(camera.GetPanOffset(), engine::Vec3{});
+    EXPECT_FLOAT_EQ(camera.fieldOfView, CameraBehaviour::DEFAULT_FIELD_OF_VIEW);
 }
 
 TEST(TouchInput, LegacyHoldLastsWhileTheFingerRests) {
