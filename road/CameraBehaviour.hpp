@@ -1,21 +1,29 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
+#include "engine/Routine.hpp"
 #include "engine/Transform.hpp"
+#include "engine/tween/Tween.hpp"
 #include "framework/BrisqBehaviour.hpp"
 
 // The main camera: looks down at the map from `offset` above and behind what it frames (the map centre,
-// the heart train, or a spot for a short close-up), with a perspective of `fieldOfView`.
+// the heart train, or a spot for a short close-up), with a perspective of `fieldOfView`. A map opens with a
+// 2 s introduction; the follow view then widens with the heart count, and a drag or pinch hands the view to
+// the player until 5 s after the last one.
 class CameraBehaviour : public BrisqBehaviour {
 public:
     static constexpr float DEFAULT_FIELD_OF_VIEW = 50.0f;  // vertical, degrees
     static constexpr float NEAR_PLANE = 0.1f;              // world units in front of the eye
     static constexpr float FOLLOW_SHARPNESS = 4.0f;        // how fast the framing catches up, per second
-    static constexpr float MIN_FIELD_OF_VIEW = 40.0f;      // the closest zoom
-    static constexpr float MAX_FIELD_OF_VIEW = 80.0f;      // the widest zoom
-    static constexpr float ZOOM_DEGREES_PER_STEP = 0.05f;  // field of view taken off per pinch pixel or key step
-    static constexpr float RETURN_TO_FOLLOW_DELAY = 5.0f;  // game seconds after the last pan
+    static constexpr int MIN_DRIVERS = 1;                  // heart counts at the two ends of the automatic framing
+    static constexpr int MAX_DRIVERS = 16;
+    static constexpr float RETURN_TO_FOLLOW_DELAY = 5.0f;  // seconds after the last pan or zoom
+    static constexpr float INTRO_SECONDS = 2.0f;
+    static constexpr float INTRO_FIELD_OF_VIEW = 60.0f;
+    static constexpr float PAN_RETURN_SECONDS = 0.35f;
 
     // The camera at one moment, for one output size: what projects the world onto the screen.
     class View {
@@ -56,12 +64,24 @@ public:
     void FollowTarget(engine::Transform* target);
     void FollowTargetDelay(engine::Transform* target, float delay);  // a close-up for `delay` seconds
     void Pause();                                                    // holds still until the next framing
-    // Manual framing: a drag of `screenDelta` pixels moves the view with the finger inside `mapBounds`; the
-    // camera goes back to what it follows a while after the last pan. A positive zoom narrows the view.
-    void Pan(engine::Vec2 screenDelta);
-    void EndPan();
-    void Zoom(float delta);
-    engine::Vec3 GetPanOffset() const { return _panOffset; }
+    void Refresh();  // weighs the hearts and fits the field of view to their count
+
+    // Manual control from the touch input; nothing happens during a map's introduction.
+    void Pan(engine::Vec2 screenDelta);  // pixels
+    void Zoom(float pinchDeltaPixels);   // spreading the fingers (positive) zooms in
+    void EndPan();                       // eases the framing back inside the map's bounds
+
+    // Automatic framing: the field of view for `hearts` hearts, and how long the tween to it takes.
+    float AutomaticFieldOfView(int hearts) const;
+    static float ZoomTweenSeconds(float from, float to);
+    // x inside [min, max]; beyond, the overshoot builds up over `range` and never passes it
+    static float ElasticClamp(float value, float min, float max, float range);
+    float CurrentZoomValue() const { return _playerControlActive ? _manualZoomValue : fieldOfView; }
+    const std::vector<int>& TargetWeights() const { return _targetWeights; }  // head first
+    bool IsPlayerControlActive() const { return _playerControlActive; }
+    bool IsManualZoom() const { return _isManualZoom; }
+    engine::Vec3 PanAnchor() const { return _panAnchor; }
+    engine::Vec3 GetPanOffset() const;  // how far the player moved the framing off what it follows
     engine::Transform* TargetGroupTransform() const { return targetGroup.Get(); }
 
     View GetView(float width, float height) const;
@@ -76,6 +96,13 @@ public:
     engine::Vec3 offset{0.0f, 7.0f, -12.0f};
     float fieldOfView = DEFAULT_FIELD_OF_VIEW;
     engine::Bounds mapBounds{{0.0f, 0.0f, 0.0f}, {1.5f, 0.0f, 1.5f}};  // limits of manual panning
+    bool isBusy = false;                                               // the map's introduction runs
+    float elasticRange = 5.0f;
+    float minFov = 40.0f;
+    float maxFov = 80.0f;
+    float minZoom = 60.0f;
+    float maxZoom = 80.0f;
+    float panSpeed = 15.0f;
 
 protected:
     void OnCreate() override;
@@ -85,13 +112,26 @@ private:
     engine::Vec3 DesiredFocus() const;
     engine::Vec3 FollowedFocus() const;
     void Place(engine::Vec3 focus);
+    void EnterPlayerControl();
+    void SubscribeRefresh();
+    void TweenFieldOfView(float to, float seconds);  // the follow lens, in game time
+
+    std::vector<int> _targetWeights;
+    bool _isManualZoom = false;
+    float _manualZoomValue = DEFAULT_FIELD_OF_VIEW;
+    engine::tween::Tween _zoomTween;
+    bool _playerControlActive = false;
+    engine::RoutineHandle _returnToFollowRoutine;
+    engine::RoutineHandle _introRoutine;
+    engine::tween::Tween _panReturnTween;
+    engine::Vec3 _panAnchor;  // the ground point the player frames
+    engine::Vec3 _panCamRight;
+    engine::Vec3 _panCamForward;
+    float _panReferenceDistance = 1.0f;
 
     engine::Ref<engine::Transform> _closeUp;
     double _closeUpUntil = 0.0;  // game time
     bool _paused = false;
     bool _snap = true;  // the next framing jumps rather than glides
     engine::Vec3 _focus;
-    engine::Vec3 _panOffset;  // added to the framing while the player frames by hand
-    double _lastPanTime = 0.0;
-    bool _panning = false;
 };

@@ -95,7 +95,11 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     ResourcesManager* resources = root->CreateChild("ResourcesManager")->AddComponent<ResourcesManager>();
     resources->numberMaps = g_numberMaps;
     PopupManager* popups = root->CreateChild("PopupManager")->AddComponent<PopupManager>();
-    root->CreateChild("Camera")->AddComponent<CameraBehaviour>();
+    // the map offsets were framed at 50 degrees: narrower cuts the road's sides on a portrait screen, and the
+    // hand zoom reaches below that so zooming in always narrows
+    CameraBehaviour* camera = root->CreateChild("Camera")->AddComponent<CameraBehaviour>();
+    camera->minFov = CameraBehaviour::DEFAULT_FIELD_OF_VIEW;
+    camera->minZoom = 40.0f;
     root->CreateChild("Player")->AddComponent<Player>();
 
     engine::GameObject* systemObject = root->CreateChild("System");

@@ -58,7 +58,8 @@ struct HoldGame {
     GameHarness& Game() { return buttons.game; }
 
     static engine::Vec2 Road() {
-        return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.5f};
+        return {static_cast<float>(engine::Screen::width()) * 0.5f,
+                static_cast<float>(engine::Screen::height()) * 0.5f};
     }
     void Press(engine::Vec2 at, int finger = 0) {
         engine::Input::InjectPointer(engine::PointerAction::Press, at, finger);
@@ -334,6 +335,7 @@ TEST(TouchInput, ASecondFingerEndsTheHoldOnceAndAMapBuildDropsItSilently) {
 TEST(TouchInput, ADragPansTheCameraUntilFiveSecondsAfterItAndTheKeysZoom) {
     HoldGame game(CAMERA_PAN);
     CameraBehaviour& camera = *BrisqBehaviour::cam();
+    game.Game().StepSeconds(2.1);  // the map's introduction takes no hand framing
     const engine::Vec2 road = HoldGame::Road();
     game.Press(road);
     game.Move(road + engine::Vec2{40.0f, 0.0f});
@@ -346,17 +348,18 @@ TEST(TouchInput, ADragPansTheCameraUntilFiveSecondsAfterItAndTheKeysZoom) {
     game.Game().StepSeconds(0.3);
     EXPECT_EQ(camera.GetPanOffset(), engine::Vec3{});
 
-    const float wide = camera.fieldOfView;
+    const float wide = camera.CurrentZoomValue();
     engine::Input::InjectKey(engine::KeyCode::T, true);
     game.Game().StepFrames(10);
     engine::Input::InjectKey(engine::KeyCode::T, false);
     game.Game().StepFrames(1);
-    EXPECT_LT(camera.fieldOfView, wide);
+    EXPECT_LT(camera.CurrentZoomValue(), wide);
 }
 
 TEST(TouchInput, AMapBuildForgetsTheHandFraming) {
     HoldGame game(CAMERA_PAN);
     CameraBehaviour& camera = *BrisqBehaviour::cam();
+    game.Game().StepSeconds(2.1);  // the map's introduction takes no hand framing
     const engine::Vec2 road = HoldGame::Road();
     game.Press(road);
     game.Move(road + engine::Vec2{40.0f, 0.0f});
@@ -366,7 +369,8 @@ TEST(TouchInput, AMapBuildForgetsTheHandFraming) {
     ASSERT_NE(camera.GetPanOffset(), engine::Vec3{});
     game.Game().GetSystem().Reset();
     EXPECT_EQ(camera.GetPanOffset(), engine::Vec3{});
-    EXPECT_FLOAT_EQ(camera.fieldOfView, CameraBehaviour::DEFAULT_FIELD_OF_VIEW);
+    EXPECT_FALSE(camera.IsManualZoom());
+    EXPECT_FLOAT_EQ(camera.CurrentZoomValue(), camera.fieldOfView);
 }
 
 TEST(TouchInput, LegacyHoldLastsWhileTheFingerRests) {

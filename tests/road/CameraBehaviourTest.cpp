@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
+
+#include "engine/Time.hpp"
+#include "framework/EventManager.hpp"
 
 #include "road/CameraBehaviour.hpp"
 #include "road/Checkpoint.hpp"
 #include "road/CheckpointManager.hpp"
+#include "road/DriverManager.hpp"
+#include "scene/System.hpp"
 #include "road/Map.hpp"
 #include "tests/road/SpotGame.hpp"
 
@@ -41,4 +47,115 @@ TEST(CameraBehaviour, ACloseUpOnANewSpotReturnsToTheMapAndPauseHoldsStill) {
     const engine::Vec3 held = camera.GetEyePosition();
     spots.game.StepSeconds(1.0);
     EXPECT_EQ(camera.GetEyePosition(), held);
+}
+
+TEST(CameraBehaviour, TheAutomaticFieldOfViewWidensWithTheHeartsAndTweensForItsDistance) {
+    SpotGame spots;
+    CameraBehaviour& camera = *BrisqBehaviour::cam();
+    camera.minFov = 40.0f;  // the rig's own range; the game scene narrows it to its maps' framing
+    camera.maxFov = 80.0f;
+    const struct {
+        int hearts;
+        float degrees;
+    } views[] = {{0, 40.0f}, {1, 40.0f}, {8, 40.0f + 7.0f / 15.0f * 40.0f}, {16, 80.0f}, {30, 80.0f}};
+    for (const auto& v : views) {
+        EXPECT_NEAR(camera.AutomaticFieldOfView(v.hearts), v.degrees, 1e-4f) << v.hearts << " hearts";
+    }
+    EXPECT_NEAR(CameraBehaviour::ZoomTweenSeconds(40.0f, 80.0f), 2.0f, 1e-5f);
+    EXPECT_NEAR(CameraBehaviour::ZoomTweenSeconds(44.0f, 40.0f), 0.8f, 1e-5f);
+    EXPECT_NEAR(CameraBehaviour::ZoomTweenSeconds(50.0f, 50.0f), 0.5f, 1e-5f);
+}
+
+TEST(CameraBehaviour, HeartsWeighTheirCountOverTheirPlaceAndTheLiveViewFollowsThem) {
+    SpotGame spots;
+    CameraBehaviour& camera = *BrisqBehaviour::cam();
+    DriverManager& train = *spots.CurrentMap().driverManager;
+    while (train.GetDriverCount() < 5) {
+        train.AddAction();
+    }
+    EXPECT_EQ(camera.TargetWeights(), (std::vector<int>{5, 2, 1, 1, 1}));
+    spots.game.StepSeconds(2.5);  // the introduction is over
+    while (train.GetDriverCount() < 8) {
+        train.AddAction();
+    }
+    spots.game.StepSeconds(2.1);
+    EXPECT_NEAR(camera.fieldOfView, camera.AutomaticFieldOfView(8), 1e-3f);
+}
+
+TEST(CameraBehaviour, PanAndZoomWaitForTheIntroductionThenEaseBackAndReturnToFollow) {
+    SpotGame spots;
+    CameraBehaviour& camera = *BrisqBehaviour::cam();
+    const engine::Vec3 focus = camera.GetFocus();
+    camera.Pan({40.0f, 0.0f});
+    camera.Zoom(50.0f);
+    EXPECT_FALSE(camera.IsPlayerControlActive());
+    EXPECT_FALSE(camera.IsManualZoom());
+    spots.game.StepFrames(1);
+    EXPECT_NEAR((camera.GetFocus() - focus).Length(), 0.0f, 1e-4f);
+
+    spots.game.StepSeconds(2.1);
+    camera.mapBounds = {focus, {100.0f, 0.0f, 100.0f}};
+    camera.Pan({2.0f, 0.0f});
+    ASSERT_TRUE(camera.IsPlayerControlActive());
+    const float inside = camera.PanAnchor().x - focus.x;
+    ASSERT_GT(std::abs(inside), 1e-4f);
+    // 5 units past the right or left edge, whichever the drag heads for: half the movement
+    const engine::Vec3 start = camera.PanAnchor();
+    const float edge = inside > 0.0f ? start.x - 5.0f : start.x + 5.0f;
+    camera.mapBounds = {{edge + (inside > 0.0f ? -1.0f : 1.0f), start.y, start.z}, {1.0f, 0.0f, 100.0f}};
+    camera.Pan({2.0f, 0.0f});
+    EXPECT_NEAR(camera.PanAnchor().x - start.x, inside * 0.5f, std::abs(inside) * 1e-3f);
+
+    camera.EndPan();
+    spots.game.StepSeconds(0.2);
+    EXPECT_GT(std::abs(camera.PanAnchor().x - edge), 0.01f);
+    spots.game.StepSeconds(0.2);
+    EXPECT_NEAR(camera.PanAnchor().x, edge, 1e-4f);
+
+    camera.Zoom(1000.0f);  // a wide spread stops at the narrowest manual view
+    EXPECT_NEAR(camera.CurrentZoomValue(), camera.minZoom, 1e-4f);
+    spots.game.StepSeconds(4.9);
+    EXPECT_TRUE(camera.IsPlayerControlActive());
+    spots.game.StepSeconds(0.2);
+    EXPECT_FALSE(camera.IsPlayerControlActive());
+    EXPECT_FALSE(camera.IsManualZoom());
+}
+
+TEST(CameraBehaviour, CameraTimersStandStillWhileTheTimeScaleIsZero) {
+    SpotGame spots;
+    CameraBehaviour& camera = *BrisqBehaviour::cam();
+    const float scale = engine::Time::timeScale();
+    engine::Time::SetTimeScale(0.0f);
+    spots.game.StepSeconds(3.0);
+    EXPECT_TRUE(camera.isBusy);
+    engine::Time::SetTimeScale(scale);
+    spots.game.StepSeconds(2.1);
+    ASSERT_FALSE(camera.isBusy);
+
+    camera.Pan({300.0f, 300.0f});
+    camera.EndPan();
+    const engine::Vec3 anchor = camera.PanAnchor();
+    engine::Time::SetTimeScale(0.0f);
+    spots.game.StepSeconds(10.0);
+    EXPECT_TRUE(camera.IsPlayerControlActive());
+    EXPECT_EQ(camera.PanAnchor(), anchor);
+    engine::Time::SetTimeScale(scale);
+}
+
+TEST(CameraBehaviour, ANewMapEndsPlayerControlAndRefreshesOnce) {
+    SpotGame spots;
+    CameraBehaviour& camera = *BrisqBehaviour::cam();
+    spots.game.StepSeconds(2.1);
+    camera.Pan({10.0f, 0.0f});
+    camera.Zoom(10.0f);
+    spots.NextMap();
+    EXPECT_FALSE(camera.IsPlayerControlActive());
+    EXPECT_FALSE(camera.IsManualZoom());
+    const auto handlers = [&spots] {
+        return spots.game.GetSystem().eventManager->eventDictionary.at("onDriverChange").Count();
+    };
+    const size_t once = handlers();
+    spots.NextMap();
+    spots.NextMap();
+    EXPECT_EQ(handlers(), once);
 }
