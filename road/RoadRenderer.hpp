@@ -95,6 +95,9 @@ private:
         int32_t pixelSize = 0;
         int32_t outline = 0;
     };
+    static TextKeyView View(const TextKey& k) { return {k.text, k.family, k.language, k.pixelSize, k.outline}; }
+    static const TextKeyView& View(const TextKeyView& k) { return k; }
+    static auto Tie(const TextKeyView& k) { return std::tie(k.text, k.family, k.language, k.pixelSize, k.outline); }
     struct TextKeyHash {
         using is_transparent = void;
         size_t operator()(const TextKeyView& k) const;
@@ -107,9 +110,6 @@ private:
             return Tie(View(a)) == Tie(View(b));
         }
     };
-    static TextKeyView View(const TextKey& k) { return {k.text, k.family, k.language, k.pixelSize, k.outline}; }
-    static const TextKeyView& View(const TextKeyView& k) { return k; }
-    static auto Tie(const TextKeyView& k) { return std::tie(k.text, k.family, k.language, k.pixelSize, k.outline); }
     struct DrawnSize {  // the pixel size a text was last drawn at
         int32_t pixelSize = 0;
         uint64_t lastFrame = 0;
