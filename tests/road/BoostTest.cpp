@@ -74,6 +74,16 @@ struct HoldGame {
         Game().StepFrames(1);
     }
     float HeadSpeed() { return Train().GetDrivers().front()->GetSpeed(); }
+    // After the map's introduction (which takes no hand framing), drags across the road and keeps the finger
+    // down; returns where it stands.
+    engine::Vec2 DragAcrossRoad() {
+        Game().StepSeconds(2.1);
+        const engine::Vec2 road = Road();
+        Press(road);
+        Move(road + engine::Vec2{40.0f, 0.0f});
+        Move(road + engine::Vec2{140.0f, 60.0f});
+        return road + engine::Vec2{140.0f, 60.0f};
+    }
 
     ButtonGame buttons;
     std::vector<bool> holds;
@@ -335,13 +345,9 @@ TEST(TouchInput, ASecondFingerEndsTheHoldOnceAndAMapBuildDropsItSilently) {
 TEST(TouchInput, ADragPansTheCameraUntilFiveSecondsAfterItAndTheKeysZoom) {
     HoldGame game(CAMERA_PAN);
     CameraBehaviour& camera = *BrisqBehaviour::cam();
-    game.Game().StepSeconds(2.1);  // the map's introduction takes no hand framing
-    const engine::Vec2 road = HoldGame::Road();
-    game.Press(road);
-    game.Move(road + engine::Vec2{40.0f, 0.0f});
-    game.Move(road + engine::Vec2{140.0f, 60.0f});
+    const engine::Vec2 end = game.DragAcrossRoad();
     EXPECT_NE(camera.GetPanOffset(), engine::Vec3{});
-    game.Release(road + engine::Vec2{140.0f, 60.0f});
+    game.Release(end);
     EXPECT_TRUE(game.holds.empty());
     game.Game().StepSeconds(4.8);
     EXPECT_NE(camera.GetPanOffset(), engine::Vec3{});
@@ -359,12 +365,8 @@ TEST(TouchInput, ADragPansTheCameraUntilFiveSecondsAfterItAndTheKeysZoom) {
 TEST(TouchInput, AMapBuildForgetsTheHandFraming) {
     HoldGame game(CAMERA_PAN);
     CameraBehaviour& camera = *BrisqBehaviour::cam();
-    game.Game().StepSeconds(2.1);  // the map's introduction takes no hand framing
-    const engine::Vec2 road = HoldGame::Road();
-    game.Press(road);
-    game.Move(road + engine::Vec2{40.0f, 0.0f});
-    game.Move(road + engine::Vec2{140.0f, 60.0f});
-    game.Release(road + engine::Vec2{140.0f, 60.0f});
+    const engine::Vec2 end = game.DragAcrossRoad();
+    game.Release(end);
     camera.Zoom(100.0f);
     ASSERT_NE(camera.GetPanOffset(), engine::Vec3{});
     game.Game().GetSystem().Reset();
