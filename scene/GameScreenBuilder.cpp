@@ -6,11 +6,13 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutGroup.hpp"
+#include "engine/fx/Animator.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/DeactivateLayoutAfterSetup.hpp"
 #include "road/MenuBuildings.hpp"
 #include "road/MoneyManager.hpp"
 #include "road/Tutorial.hpp"
+#include "road/TutorialHand.hpp"
 #include "scene/RoadScreenBuilder.hpp"
 #include "scene/ScreenBuilder.hpp"
 #include "scene/UiBuild.hpp"
@@ -79,14 +81,29 @@ void BuildSideButtons(engine::GameObject& screen, MenuGame& menu) {
 void BuildTutorial(engine::GameObject& screen, MenuGame& menu) {
     engine::GameObject* root = ui::AddStretched(screen, "Tutorial");
     auto* tutorial = root->AddComponent<Tutorial>();
+    // the hold hint: a soft ring on the road where the hand presses
+    engine::GameObject* hold = ui::AddRect(*root, "HoldHint", {0.5f, 0.5f}, {300, 300}, ROAD_HINT_POSITION);
+    ui::AddImage(*hold, engine::Color{1.0f, 1.0f, 1.0f, 0.35f}, engine::Sprite::Circle(128))->raycastTarget = false;
+    hold->SetActive(false);
+    tutorial->holdT = hold;
     // the fingertip, at the top centre of the picture, is the point
     engine::GameObject* hand = ui::AddRect(*root, "Hand", {0.0f, 0.0f}, {170, 170});
     hand->GetRectTransform()->pivot = {0.5f, 1.0f};
-    ui::AddImage(*hand, engine::Color::White(), NamedSprite("HandTap"))->raycastTarget = false;
+    engine::GameObject* picture = ui::AddStretched(*hand, "Picture");
+    auto* pose = picture->AddComponent<TutorialHand>();
+    pose->picture = ui::AddImage(*picture, engine::Color::White(), NamedSprite("HandTap"));
+    pose->picture->raycastTarget = false;
+    pose->tapSprite = NamedSprite("HandTap");
+    pose->holdSprite = NamedSprite("HandHold");
+    auto* animator = picture->AddComponent<engine::Animator>();
+    animator->states = {{"Idle", 0.0f, false},
+                        {"HandTap", TutorialHand::TAP_SECONDS, true},
+                        {"HandHold", TutorialHand::PULSE_SECONDS, true}};
+    pose->animator = animator;
     hand->SetActive(false);
     tutorial->hand = hand->GetRectTransform();
     tutorial->destinations.resize(TUTORIAL_DESTINATIONS);
-    tutorial->destinations[2] = ui::AddRect(*root, "RoadHint", {0.5f, 0.5f}, {10, 10}, ROAD_HINT_POSITION)->GetRectTransform();
+    tutorial->destinations[2] = hold->GetRectTransform();
     tutorial->destinations[3] = ui::AddRect(*root, "BookHint", {0.5f, 0.5f}, {10, 10}, BOOK_HINT_POSITION)->GetRectTransform();
     tutorial->destinations[7] = tutorial->destinations[3];
     tutorial->destinations[MenuGame::FLIRTBOOK_BUTTON_DESTINATION_INDEX] = menu.bBook->GetGameObject().GetRectTransform();
