@@ -11,6 +11,7 @@
 #include "engine/RoutineTask.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
+#include "engine/net/WebClient.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/LayoutPass.hpp"
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -10,6 +11,10 @@
 #include "engine/Templates.hpp"
 
 namespace engine {
+
+namespace net {
+class WebClient;
+}
 
 // The process state that lives for one run and goes with its engine: the statics the game reads it through
 // (Random, Templates, Device, Screen) find it in the current engine, so a new run starts from defaults.
@@ -24,6 +29,7 @@ struct EngineState {
     std::map<std::string, Templates::Builder, std::less<>> templates;
     Device::Info device;
     ScreenSize screen;
+    std::unique_ptr<net::WebClient> webClient;  // made at the first request of the run
 };
 
 }  // namespace engine

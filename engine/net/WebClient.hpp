@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/FrameModule.hpp"
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::net {
+
+class WebRequest;
+
+// The engine's HTTP(S) client: every running transfer of the run, driven without blocking in the network
+// phase of each frame. Peer and host verification are always on; trusting another authority means adding
+// its certificate bundle, never switching the check off.
+class WebClient final : public FrameModule {
+public:
+    struct Settings {
+        std::string caFile;  // a PEM bundle trusted besides the system's; empty for the system's alone
+        long connectTimeoutMilliseconds = 10000;
+        long totalTimeoutMilliseconds = 30000;  // a half-open connection ends as a connection error
+        size_t maximumReplyBytes = 16 * 1024 * 1024;
+    };
+
+    explicit WebClient(Engine& engine);
+    ~WebClient() override;
+    WebClient(const WebClient&) = delete;
+    WebClient& operator=(const WebClient&) = delete;
+
+    // The current engine's client, made and joined to its network slot at the first use.
+    static WebClient& Current();
+
+    Settings& GetSettings() { return _settings; }
+    size_t RunningCount() const { return _running.size(); }
+
+    void RunPhase(Phase phase) override;
+    void Poll();  // moves every transfer on and finishes those that ended; never waits
+
+private:
+    friend class WebRequest;
+    void Start(WebRequest& request);
+    void Cancel(WebRequest& request);
+
+    Settings _settings;
+    void* _multi = nullptr;  // the curl multi handle
+    std::vector<WebRequest*> _running;
+    ModuleRegistration _registration;
+};
+
+}  // namespace engine::net
