@@ -33,6 +33,19 @@ SystemLanguage Device::LanguageFromLocale(const std::string& locale) {
         {"th", SystemLanguage::Thai},                   {"vi", SystemLanguage::Vietnamese},
         {"pl", SystemLanguage::Polish},                 {"nl", SystemLanguage::Dutch},
         {"sv", SystemLanguage::Swedish},                {"el", SystemLanguage::Greek},
+        {"af", SystemLanguage::Afrikaans},              {"eu", SystemLanguage::Basque},
+        {"be", SystemLanguage::Belarusian},             {"bg", SystemLanguage::Bulgarian},
+        {"ca", SystemLanguage::Catalan},                {"cs", SystemLanguage::Czech},
+        {"da", SystemLanguage::Danish},                 {"et", SystemLanguage::Estonian},
+        {"fo", SystemLanguage::Faroese},                {"fi", SystemLanguage::Finnish},
+        {"he", SystemLanguage::Hebrew},                 {"iw", SystemLanguage::Hebrew},
+        {"hu", SystemLanguage::Hungarian},              {"is", SystemLanguage::Icelandic},
+        {"lv", SystemLanguage::Latvian},                {"lt", SystemLanguage::Lithuanian},
+        {"nb", SystemLanguage::Norwegian},              {"nn", SystemLanguage::Norwegian},
+        {"no", SystemLanguage::Norwegian},              {"ro", SystemLanguage::Romanian},
+        {"sh", SystemLanguage::SerboCroatian},          {"hr", SystemLanguage::SerboCroatian},
+        {"sr", SystemLanguage::SerboCroatian},          {"sk", SystemLanguage::Slovak},
+        {"sl", SystemLanguage::Slovenian},              {"uk", SystemLanguage::Ukrainian},
     };
     for (const Entry& e : TABLE) {
         if (locale.rfind(e.prefix, 0) == 0) {
@@ -89,6 +102,7 @@ bool Device::OpenUrl(const std::string& url) {
         return false;
     }
     Log::Info("Device: open {}", url);
+    Get().openedUrls.push_back(url);
     return true;
 }
 

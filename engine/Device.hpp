@@ -1,13 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
 enum class SystemLanguage {
     Unknown, English, French, German, Spanish, Italian, Portuguese, Russian, Japanese, Korean, Chinese,
     ChineseSimplified, ChineseTraditional, Arabic, Hindi, Indonesian, Turkish, Thai, Vietnamese, Polish, Dutch,
-    Swedish, Greek
+    Swedish, Greek, Afrikaans, Basque, Belarusian, Bulgarian, Catalan, Czech, Danish, Estonian, Faroese, Finnish,
+    Hebrew, Hungarian, Icelandic, Latvian, Lithuanian, Norwegian, Romanian, SerboCroatian, Slovak, Slovenian,
+    Ukrainian
 };
 
 enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
@@ -29,6 +32,7 @@ public:
         std::string applicationVersion = "1.0.0";
         std::string installerName = "local";
         std::string uniqueIdentifier;  // empty until first asked for; a test may set it
+        std::vector<std::string> openedUrls;  // every address OpenUrl handed to the browser, in order
     };
 
     static Info& Get();                      // the current engine's; editable: tests set what they need

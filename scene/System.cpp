@@ -27,7 +27,7 @@
 #include "screens/MenuLanguage.hpp"
 #include "screens/PopupManager.hpp"
 #include "sdk/ABTestingManager.hpp"
-#include "sdk/SettingsDebugWindow.hpp"
+#include "sdk/Settings/SettingsDebugWindow.hpp"
 #include "sdk/VXManager.hpp"
 #include "services/analytics/Analytics.hpp"
 #include "studio/BrisqManager.hpp"

@@ -5,11 +5,15 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "scene/VXKitWindows.hpp"
 #include "sdk/ABTestingManager.hpp"
 #include "sdk/AdsManager.hpp"
 #include "sdk/AnalyticsManager.hpp"
+#include "sdk/I18n/I18nManager.hpp"
+#include "sdk/I18n/I18nResourcesManager.hpp"
 #include "sdk/Mmp/MmpManager.hpp"
 #include "sdk/Mmp/MmpVendorManager.hpp"
+#include "sdk/Settings/SettingManager.hpp"
 #include "sdk/VXDataManager.hpp"
 #include "sdk/VXManager.hpp"
 
@@ -57,6 +61,7 @@ std::unique_ptr<engine::GameObject> BuildKitTemplate() {
 
 std::unique_ptr<engine::GameObject> BuildKitTemplate(const VXConfig& config,
                                                      const services::ads::AdNetworkConfig& network) {
+    RegisterKitWindowTemplates();
     auto kit = engine::GameObject::Create(std::string(KIT_TEMPLATE));
     VXManager* manager = kit->AddComponent<VXManager>();
     manager->vxConfig = config;
@@ -64,8 +69,12 @@ std::unique_ptr<engine::GameObject> BuildKitTemplate(const VXConfig& config,
     kit->AddComponent<ABTestingManager>();
     kit->AddComponent<AnalyticsManager>();
     MmpManager* mmp = kit->AddComponent<MmpManager>();
+    auto* tables = kit->AddComponent<I18nResourcesManager>();
+    tables->flags = BuildKitFlags();
+    kit->AddComponent<I18nManager>()->i18NResourcesManager = tables;
     AdsManager* ads = kit->AddComponent<AdsManager>();
     ads->networkConfig = network;
+    kit->AddComponent<SettingManager>();
 
     // the attribution adapter stays asleep until the attribution services start
     engine::GameObject* vendor = kit->CreateChild("MmpVendorManager");

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/Action.hpp"
+#include "engine/Device.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Time.hpp"
@@ -512,6 +513,21 @@ void AdsManager::OnAdRevenuePaidEventAnalytics(const std::string& adUnitId, cons
          Parameter{"ad_source", info.networkName}, Parameter{"ad_unit_name", adUnitId},
          Parameter{"ad_format", info.format}, Parameter{"value", value}, Parameter{"currency", std::string("USD")}});
     VXDataManager::SetQuillbankRevenue(_tooSmallRevenuesQB);
+}
+
+void AdsManager::DisplayGDPR() {
+    // before the network has started there is no configuration to read: the page is the answer that always works
+    const bool gdpr = _network && _sdkConfiguration &&
+                      _sdkConfiguration->consentGeography == services::ads::ConsentGeography::Gdpr;
+    if (!gdpr) {
+        engine::Device::OpenUrl(std::string(DATA_PRIVACY_URL));
+        return;
+    }
+    _network->ShowConsentDialogForExistingUser([](const std::optional<AdError>& error) {
+        if (error) {
+            engine::Device::OpenUrl(std::string(DATA_PRIVACY_URL));
+        }
+    });
 }
 
 }  // namespace Vexkit

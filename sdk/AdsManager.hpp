@@ -58,6 +58,9 @@ public:
     // Revenue of a paid impression: the session's record, and the analytics event once the sum is big enough.
     AdData OnAdRevenuePaidEvent(const std::string& adUnitId, const services::ads::AdInfo& info) const;
     void OnAdRevenuePaidEventAnalytics(const std::string& adUnitId, const services::ads::AdInfo& info);
+    // The privacy button: the consent dialog in the consent region, the privacy page everywhere else and
+    // whenever the dialog fails.
+    void DisplayGDPR();
 
     float delayInterstitial() const { return _delayInterstitial; }
     BooleanOverride bannerTransparencyOverride() const { return _bannerTransparencyOverride; }

@@ -65,6 +65,12 @@ bool Input::GetKeyDown(KeyCode key) {
     return state != nullptr && state->IsKeyDown(key);
 }
 
+const std::vector<TextEdit>& Input::GetTextEdits() {
+    static const std::vector<TextEdit> none;
+    const input::InputState* state = Live();
+    return state != nullptr ? state->GetFrameTextEdits() : none;
+}
+
 bool Input::GetKeyUp(KeyCode key) {
     const input::InputState* state = Live();
     return state != nullptr && state->IsKeyUp(key);
@@ -97,6 +103,18 @@ void Input::InjectMouseButton(int button, bool down) {
 void Input::InjectKey(KeyCode key, bool down) {
     if (input::InputState* state = LiveForInjection()) {
         state->QueueKey(key, down);
+    }
+}
+
+void Input::InjectText(std::string text) {
+    if (input::InputState* state = LiveForInjection()) {
+        state->QueueTextEdit(TextEdit{TextEditKind::Insert, std::move(text)});
+    }
+}
+
+void Input::InjectTextEdit(TextEditKind kind) {
+    if (input::InputState* state = LiveForInjection()) {
+        state->QueueTextEdit(TextEdit{kind, {}});
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/Math.hpp"
 
@@ -17,6 +19,13 @@ struct Touch {
 };
 
 enum class PointerAction { Press, Move, Release, Cancel };
+
+// One step of typing in the frame: text typed (any script, UTF-8) or an editing key, repeats included.
+enum class TextEditKind { Insert, Backspace, Left, Right, Home, End, Submit };
+struct TextEdit {
+    TextEditKind kind = TextEditKind::Insert;
+    std::string text;  // Insert only
+};
 
 enum class KeyCode {
     None,
@@ -86,6 +95,8 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // What was typed this frame, in order, for the focused text field.
+    static const std::vector<TextEdit>& GetTextEdits();
 
     // Whether the touch lies on an interface element that takes the pointer (a raycast target), so that
     // world input can leave it to the interface. False for a finger that is not down.
@@ -95,6 +106,8 @@ public:
     static void InjectPointer(PointerAction action, Vec2 screenPosition, int touchId = 0);
     static void InjectMouseButton(int button, bool down);  // 0 presses touch 0 where the mouse is
     static void InjectKey(KeyCode key, bool down);
+    static void InjectText(std::string text);  // as the system's text input delivers it, UTF-8
+    static void InjectTextEdit(TextEditKind kind);
 };
 
 }  // namespace engine

@@ -41,6 +41,8 @@ void InputState::QueueKey(KeyCode key, bool down) {
     _queue.push_back(q);
 }
 
+void InputState::QueueTextEdit(TextEdit edit) { _textEditQueue.push_back(std::move(edit)); }
+
 void InputState::BeginFrame() {
     std::erase_if(_touches,
                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -53,6 +55,8 @@ void InputState::BeginFrame() {
     _keysDown = {};
     _keysUp = {};
     _framePointerEvents.clear();
+    _frameTextEdits = std::move(_textEditQueue);
+    _textEditQueue.clear();
 
     // Events queued by a handler of this frame wait for the next one.
     const std::vector<Queued> queue = std::move(_queue);

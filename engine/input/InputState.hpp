@@ -31,12 +31,14 @@ public:
     void QueueMouseButton(int button, bool down);
     void QueueMouseMove(Vec2 position);  // the pointer moves without a button: no touch, no interface event
     void QueueKey(KeyCode key, bool down);
+    void QueueTextEdit(TextEdit edit);
 
     // Drops the touches that ended last frame, clears the one-frame flags, then applies the queued events.
     void BeginFrame();
 
     const std::vector<PointerEvent>& GetFramePointerEvents() const { return _framePointerEvents; }
     const std::vector<Touch>& GetTouches() const { return _touches; }
+    const std::vector<TextEdit>& GetFrameTextEdits() const { return _frameTextEdits; }
     const Touch* FindTouch(int fingerId) const;
     Vec2 GetMousePosition() const { return _mousePosition; }
     bool IsMouseHeld(int button) const;
@@ -65,6 +67,8 @@ private:
 
     std::vector<Queued> _queue;
     std::vector<PointerEvent> _framePointerEvents;
+    std::vector<TextEdit> _textEditQueue;
+    std::vector<TextEdit> _frameTextEdits;
     std::vector<Touch> _touches;  // landing order
     Vec2 _mousePosition;
     std::array<bool, MOUSE_BUTTONS> _mouseHeld{};

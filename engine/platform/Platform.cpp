@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "engine/Assert.hpp"
 #include "engine/Engine.hpp"
@@ -24,6 +25,20 @@ namespace engine {
 namespace {
 
 constexpr float DEFAULT_DPI = 160.0f;
+
+// The editing keys a text field hears, key repeats included; none for other keys.
+std::optional<TextEditKind> ToTextEdit(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE: return TextEditKind::Backspace;
+        case SDLK_LEFT: return TextEditKind::Left;
+        case SDLK_RIGHT: return TextEditKind::Right;
+        case SDLK_HOME: return TextEditKind::Home;
+        case SDLK_END: return TextEditKind::End;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return TextEditKind::Submit;
+        default: return std::nullopt;
+    }
+}
 
 KeyCode ToKeyCode(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) {
@@ -97,6 +112,7 @@ Platform::Platform(CreateKey, Engine& engine, const PlatformOptions& options,
     _engine.SetPlatform(this);
     if (!_options.headless) {
         _window = static_cast<render::SdlRenderer*>(_renderer.get());
+        SDL_StartTextInput();  // typed text of every script arrives as text events, for the focused field
     }
     UpdateScreenSize();
     _frame = _engine.Join(Module::Platform, *this);
@@ -219,6 +235,14 @@ void Platform::PumpWindowEvents() {
                 if (event.key.repeat == 0) {
                     _input->QueueKey(ToKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
                 }
+                if (event.type == SDL_KEYDOWN) {
+                    if (const std::optional<TextEditKind> edit = ToTextEdit(event.key.keysym.sym)) {
+                        _input->QueueTextEdit(TextEdit{*edit, {}});
+                    }
+                }
+                break;
+            case SDL_TEXTINPUT:
+                _input->QueueTextEdit(TextEdit{TextEditKind::Insert, std::string(event.text.text)});
                 break;
             default:
                 break;

@@ -26,8 +26,9 @@ AdNetwork::AdNetwork(AdNetworkConfig config) : _config(std::move(config)) {
     _fillState = static_cast<uint64_t>(static_cast<uint32_t>(_config.seed));
     if (engine::Engine* current = engine::Engine::TryCurrent()) {
         _frame = current->Join(engine::Module::Ads, *this);
-        _view = std::make_unique<AdOverlay>(AdOverlay::Controls{[this] { TapClose(); }, [this] { TapAdvertisement(); },
-                                                                [this] { TapBanner(); }});
+        _view = std::make_unique<AdOverlay>(AdOverlay::Controls{
+            [this] { TapClose(); }, [this] { TapAdvertisement(); }, [this] { TapBanner(); },
+            [this] { TapConsent(true); }, [this] { TapConsent(false); }, [this] { CloseMediationDebugger(); }});
     } else {
         engine::Log::Error("AdNetwork: no engine runs; no callback will ever arrive");
     }
@@ -107,6 +108,61 @@ void AdNetwork::TapBanner() {
     }
     AdInfo info = MakeInfo(AdFormat::Banner, _banner.adUnitId, _banner.placement, 0.0);
     Post(0.0, [this, id = _banner.adUnitId, info] { BannerEvents().clicked.Invoke(id, info); });
+}
+
+void AdNetwork::ShowConsentDialogForExistingUser(ConsentDone onDone) {
+    ++_consentDialogs;
+    if (_panels.consentShown) {
+        Post(0.0, [onDone = std::move(onDone)] {
+            if (onDone) {
+                onDone(AdError{CONSENT_FAILED, "the consent dialog is already on screen"});
+            }
+        });
+        return;
+    }
+    if (std::exchange(_scriptedConsentFailure, false)) {
+        Post(0.0, [onDone = std::move(onDone)] {
+            if (onDone) {
+                onDone(AdError{CONSENT_FAILED, "the consent dialog could not be shown"});
+            }
+        });
+        return;
+    }
+    Trace("showing the consent dialog");
+    _panels.consentShown = true;
+    _consentDone = std::move(onDone);
+}
+
+void AdNetwork::TapConsent(bool accepted) {
+    if (!_panels.consentShown) {
+        return;
+    }
+    _panels.consentShown = false;
+    _consentAnswer = accepted;
+    Trace(accepted ? "consent given" : "consent refused");
+    Post(0.0, [onDone = std::exchange(_consentDone, nullptr)] {
+        if (onDone) {
+            onDone(std::nullopt);
+        }
+    });
+}
+
+void AdNetwork::ShowMediationDebugger() {
+    _panels.debuggerShown = true;
+    _panels.debuggerText = DescribeUnits();
+}
+
+void AdNetwork::CloseMediationDebugger() { _panels.debuggerShown = false; }
+
+void AdNetwork::ScriptConsentFailure() { _scriptedConsentFailure = true; }
+
+std::string AdNetwork::DescribeUnits() const {
+    std::string text = fmt::format("{} {}\nuser {}\n", NAME, _initialized ? "started" : "not started", _userId);
+    for (const auto& [id, unit] : _units) {
+        const char* state = unit.state == UnitState::Ready ? "ready" : unit.state == UnitState::Loading ? "loading" : "idle";
+        text += fmt::format("{} {}: {}\n", FormatLabel(unit.format), id, state);
+    }
+    return text;
 }
 
 void AdNetwork::ScriptLoads(AdFormat format, std::vector<LoadOutcome> outcomes) {
@@ -252,8 +308,11 @@ void AdNetwork::RunPhase(engine::Phase /*phase*/) {
         AdvanceOverlay(engine::Time::unscaledDeltaTime());
     }
     DeliverDue();
+    if (_panels.debuggerShown) {
+        _panels.debuggerText = DescribeUnits();
+    }
     if (_view) {
-        _view->Refresh(_overlay, _banner);
+        _view->Refresh(_overlay, _banner, _panels);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,9 +70,22 @@ public:
     const Banner& GetBanner() const { return _banner; }
     void TapBanner();
 
+    // The consent service: a modal dialog over the game asking a user of the consent region. The answer comes
+    // to onDone in a later frame: no error once the player answered, an error when the dialog could not show.
+    using ConsentDone = std::function<void(const std::optional<AdError>&)>;
+    void ShowConsentDialogForExistingUser(ConsentDone onDone);
+    void TapConsent(bool accepted);        // the dialog's two buttons
+    std::optional<bool> GetConsentAnswer() const { return _consentAnswer; }  // the player's last answer
+    int GetConsentDialogCount() const { return _consentDialogs; }              // dialogs asked for
+    // The mediation debugger: a panel listing the units and their states, over everything until closed.
+    void ShowMediationDebugger();
+    void CloseMediationDebugger();
+    const NetworkPanels& GetPanels() const { return _panels; }
+
     // Scripting for tests: the next loads of a format take these outcomes, in order, before the fill rate.
     void ScriptLoads(AdFormat format, std::vector<LoadOutcome> outcomes);
     void ScriptDisplayFailure(AdFormat format);  // the next show of that format fails to display
+    void ScriptConsentFailure();                  // the next consent dialog fails to show
     void SetFillRate(float fillRate);            // 0..1
     const AdNetworkConfig& GetConfig() const { return _config; }
     size_t PendingCallbackCount() const { return _pending.size(); }
@@ -103,6 +117,7 @@ private:
     void AdvanceOverlay(float deltaSeconds);
     void DeliverDue();
     void Trace(std::string_view what) const;
+    std::string DescribeUnits() const;
 
     AdNetworkConfig _config;
     engine::ModuleRegistration _frame;  // the engine's frames drive the callbacks
@@ -121,6 +136,11 @@ private:
     int64_t _overlayShownFrame = 0;
     bool _overlayPlayedThrough = false;
     Banner _banner;
+    NetworkPanels _panels;
+    ConsentDone _consentDone;
+    std::optional<bool> _consentAnswer;
+    int _consentDialogs = 0;
+    bool _scriptedConsentFailure = false;
     bool _bannerRefreshQueued = false;
     int _creativeSerial = 0;
     std::vector<Pending> _pending;

@@ -41,13 +41,25 @@ engine::Handler<> Control(const std::function<void()>& control) {
     });
 }
 
+engine::Button* AddPanelButton(engine::GameObject& parent, const char* name, const char* caption, engine::Vec2 anchor,
+                               engine::Color colour, const std::function<void()>& control) {
+    engine::GameObject* object = parent.CreateChild(name, true);
+    object->GetRectTransform()->SetAnchored(anchor, {460.0f, 150.0f});
+    object->AddComponent<engine::Image>()->color = colour;
+    auto* button = object->AddComponent<engine::Button>();
+    button->onClick.Add(Control(control));
+    AddLabel(*object, "Label", caption, 56.0f, {0.5f, 0.5f}, {460.0f, 150.0f}, engine::Color::White());
+    return button;
+}
+
 }  // namespace
 
 AdOverlay::AdOverlay(Controls controls) : _controls(std::move(controls)) { Build(); }
 
 AdOverlay::~AdOverlay() {
     // the network behind the controls goes first: no tap may reach it from here on
-    for (engine::Button* button : {_close.Get(), _panelButton.Get(), _bannerButton.Get()}) {
+    for (engine::Button* button : {_close.Get(), _panelButton.Get(), _bannerButton.Get(), _consentAccept.Get(),
+                                   _consentRefuse.Get(), _debuggerClose.Get()}) {
         if (button != nullptr) {
             button->onClick.Clear();
         }
@@ -69,6 +81,8 @@ void AdOverlay::Build() {
     canvas->overrideSorting = true;
     BuildBanner(*root);  // first: a full-screen ad covers the banner
     BuildPanel(*root);
+    BuildConsent(*root);
+    BuildDebugger(*root);
     engine::GameObject* attached = engine->AddRoot(std::move(root));
     engine->DontDestroyOnLoad(*attached);
     _root = attached;
@@ -116,7 +130,53 @@ void AdOverlay::BuildBanner(engine::GameObject& root) {
     _bannerButton = bannerButton;
 }
 
-void AdOverlay::Refresh(const Overlay& overlay, const Banner& banner) {
+void AdOverlay::BuildConsent(engine::GameObject& root) {
+    engine::GameObject* consent = root.CreateChild("ConsentDialog", true);
+    consent->GetRectTransform()->Stretch();
+    consent->AddComponent<engine::Image>()->color = engine::Color{0.0f, 0.0f, 0.0f, 0.7f};  // modal: takes every tap
+    engine::GameObject* box = consent->CreateChild("Box", true);
+    box->GetRectTransform()->SetAnchored({0.5f, 0.5f}, {1100.0f, 1000.0f});
+    box->AddComponent<engine::Image>()->color = engine::Color{0.97f, 0.97f, 1.0f, 1.0f};
+    const engine::Color ink{0.12f, 0.12f, 0.2f, 1.0f};
+    AddLabel(*box, "Title", "YOUR PRIVACY", 80.0f, {0.5f, 0.87f}, {1000.0f, 140.0f}, ink);
+    engine::Text* body = AddLabel(*box, "Body",
+                                  "We and our partners use your device's identifier to show you personalised "
+                                  "advertisements and to measure them. You can change your choice at any time "
+                                  "from the settings.",
+                                  46.0f, {0.5f, 0.55f}, {960.0f, 460.0f}, ink);
+    body->wordWrap = true;
+    _consentAccept = AddPanelButton(*box, "Accept", "ACCEPT", {0.73f, 0.14f}, engine::Color{0.2f, 0.55f, 0.3f, 1.0f},
+                                    _controls.consentAccept);
+    _consentRefuse = AddPanelButton(*box, "Refuse", "REFUSE", {0.27f, 0.14f}, engine::Color{0.45f, 0.45f, 0.5f, 1.0f},
+                                    _controls.consentRefuse);
+    consent->SetActive(false);
+    _consent = consent;
+}
+
+void AdOverlay::BuildDebugger(engine::GameObject& root) {
+    engine::GameObject* debugger = root.CreateChild("MediationDebugger", true);
+    debugger->GetRectTransform()->Stretch();
+    debugger->AddComponent<engine::Image>()->color = engine::Color{0.1f, 0.12f, 0.16f, 1.0f};
+    AddLabel(*debugger, "Title", "MEDIATION DEBUGGER", 80.0f, {0.5f, 0.9f}, {1100.0f, 140.0f}, engine::Color::White());
+    _debuggerText = AddLabel(*debugger, "Units", "", 48.0f, {0.5f, 0.6f}, {1100.0f, 1000.0f},
+                             engine::Color{0.75f, 0.9f, 0.75f, 1.0f});
+    _debuggerText->alignment = engine::TextAnchor::UpperLeft;
+    _debuggerClose = AddPanelButton(*debugger, "Close", "CLOSE", {0.5f, 0.12f}, engine::Color{0.7f, 0.25f, 0.3f, 1.0f},
+                                    _controls.debuggerClose);
+    debugger->SetActive(false);
+    _debugger = debugger;
+}
+
+void AdOverlay::Refresh(const Overlay& overlay, const Banner& banner, const NetworkPanels& panels) {
+    if (engine::GameObject* consent = _consent.Get()) {
+        consent->SetActive(panels.consentShown);
+    }
+    if (engine::GameObject* debugger = _debugger.Get()) {
+        debugger->SetActive(panels.debuggerShown);
+    }
+    if (panels.debuggerShown && _debuggerText) {
+        _debuggerText->text = panels.debuggerText;
+    }
     if (engine::GameObject* panel = _panel.Get()) {
         panel->SetActive(overlay.visible);
     }

@@ -21,6 +21,9 @@ public:
         std::function<void()> close;
         std::function<void()> advertisement;
         std::function<void()> banner;
+        std::function<void()> consentAccept;
+        std::function<void()> consentRefuse;
+        std::function<void()> debuggerClose;
     };
 
     static constexpr int SORTING_ORDER = 30000;
@@ -30,7 +33,7 @@ public:
     AdOverlay(const AdOverlay&) = delete;
     AdOverlay& operator=(const AdOverlay&) = delete;
 
-    void Refresh(const Overlay& overlay, const Banner& banner);
+    void Refresh(const Overlay& overlay, const Banner& banner, const NetworkPanels& panels);
 
     // The widgets, for the window and for tests that tap them.
     engine::GameObject* GetRoot() const { return _root.Get(); }
@@ -38,11 +41,18 @@ public:
     engine::Button* GetPanelButton() const { return _panelButton.Get(); }
     engine::Button* GetBannerButton() const { return _bannerButton.Get(); }
     engine::Text* GetCountdownText() const { return _countdown.Get(); }
+    engine::GameObject* GetConsentDialog() const { return _consent.Get(); }
+    engine::Button* GetConsentAcceptButton() const { return _consentAccept.Get(); }
+    engine::Button* GetConsentRefuseButton() const { return _consentRefuse.Get(); }
+    engine::GameObject* GetDebugger() const { return _debugger.Get(); }
+    engine::Button* GetDebuggerCloseButton() const { return _debuggerClose.Get(); }
 
 private:
     void Build();
     void BuildPanel(engine::GameObject& root);
     void BuildBanner(engine::GameObject& root);
+    void BuildConsent(engine::GameObject& root);
+    void BuildDebugger(engine::GameObject& root);
 
     Controls _controls;
     engine::Ref<engine::GameObject> _root;
@@ -53,6 +63,12 @@ private:
     engine::Ref<engine::Button> _close;
     engine::Ref<engine::GameObject> _bannerStrip;
     engine::Ref<engine::Button> _bannerButton;
+    engine::Ref<engine::GameObject> _consent;
+    engine::Ref<engine::Button> _consentAccept;
+    engine::Ref<engine::Button> _consentRefuse;
+    engine::Ref<engine::GameObject> _debugger;
+    engine::Ref<engine::Text> _debuggerText;
+    engine::Ref<engine::Button> _debuggerClose;
 };
 
 }  // namespace services::ads

@@ -51,6 +51,7 @@ constexpr int NOT_INITIALIZED = -1;
 constexpr int NOT_READY = -2;
 constexpr int ANOTHER_AD_SHOWING = -3;
 constexpr int DISPLAY_FAILED = -4;
+constexpr int CONSENT_FAILED = -5;
 
 using InfoEvent = engine::Action<const std::string&, const AdInfo&>;
 using ErrorEvent = engine::Action<const std::string&, const AdError&>;
@@ -77,6 +78,13 @@ struct Overlay {
     float secondsLeft = 0.0f;  // real seconds until the ad has played through; below 0 after that
     bool closeAvailable = false;
     bool rewardEarned = false;  // a rewarded ad played through
+};
+
+// The network's own panels over everything: the consent dialog and the mediation debugger.
+struct NetworkPanels {
+    bool consentShown = false;
+    bool debuggerShown = false;
+    std::string debuggerText;  // one line a unit
 };
 
 // The strip at the bottom (or top) of the screen.

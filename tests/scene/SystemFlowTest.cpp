@@ -14,7 +14,7 @@
 #include "screens/MenuGame.hpp"
 #include "screens/PopupManager.hpp"
 #include "scene/GameScene.hpp"
-#include "sdk/SettingsDebugWindow.hpp"
+#include "sdk/Settings/SettingsDebugWindow.hpp"
 #include "sdk/VXManager.hpp"
 #include "tests/support/GameHarness.hpp"
 

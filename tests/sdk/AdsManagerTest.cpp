@@ -409,3 +409,21 @@ TEST(AdsManager, BannerShowsWithItsBackdrop) {
 }
 
 }  // namespace
+
+TEST(AdsManager, TinyRevenuesAreKeptPerCountryAcrossRuns) {
+    KitRun run;
+    const auto launchIn = [&run](const char* country) {
+        services::ads::AdNetworkConfig network = KitRun::TestNetwork();
+        network.countryCode = country;
+        run.Launch(KitRun::TestConfig(), network);
+        run.StepFrames(3);  // each run's banner loads once: one impression of 0.00004
+    };
+    launchIn("FR");
+    launchIn("DE");
+    EXPECT_EQ(run.Store().GetString("QUILLBANK_REVENUE1", ""),
+              "{\"BANNERHouseNetworkDE\":4e-05,\"BANNERHouseNetworkFR\":4e-05}");
+    launchIn("FR");
+    launchIn("FR");
+    EXPECT_EQ(run.CountAppAnalytics("ad_impression"), 1);  // the third French impression reaches the threshold
+    EXPECT_EQ(run.Store().GetString("QUILLBANK_REVENUE1", ""), "{\"BANNERHouseNetworkDE\":4e-05}");
+}
