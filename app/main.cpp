@@ -168,6 +168,8 @@ int main(int argc, char** argv) {
     run.dataFolder = ChooseDataFolder(options.dataFolder);
     run.logFileName = "heartlaps.log";
     run.device = engine::Device::FromHost();
+    // windowed on the sound card, silent without one; headless runs are silent
+    run.audio = options.headless ? engine::audio::Backend::Silent : engine::audio::Backend::Device;
     auto context = engine::Context::Create(std::move(run));
     if (!context) {
         engine::Log::Error("heartlaps: {}", context.Error());

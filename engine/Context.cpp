@@ -39,6 +39,8 @@ Context::Context(CreateKey, ContextOptions& options) {
     _store = PreferenceStore::Open(
         (std::filesystem::path(options.dataFolder) / std::string(PreferenceStore::FILE_NAME)).string());
     _engine->SetStore(_store.get());
+    _audio = audio::Audio::Open(options.audio);
+    _engine->SetAudio(_audio.get());
     _storeSlot = _engine->Join(Module::Store, *this);
 }
 
@@ -46,6 +48,8 @@ Context::~Context() {
     _engine->Quit();
     _engine->DestroyAll();
     _storeSlot.Leave();
+    _engine->SetAudio(nullptr);
+    _audio.reset();
     _engine->SetStore(nullptr);
     _store.reset();
     _platform.reset();

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <random>
 
+#include <unistd.h>
+
 #include <fmt/format.h>
 
 #include "engine/Engine.hpp"
@@ -64,6 +66,12 @@ Device::Info Device::FromHost() {
             break;
         }
     }
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageBytes = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && pageBytes > 0) {
+        info.systemMemoryMegabytes = static_cast<int>(static_cast<long long>(pages) * pageBytes / (1024 * 1024));
+    }
+    info.graphicsMemoryMegabytes = 0;  // unknown: the desktop does not say
     return info;
 }
 

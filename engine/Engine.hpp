@@ -21,6 +21,9 @@ class Behaviour;
 class Platform;
 class PreferenceStore;
 struct EngineState;
+namespace audio {
+class Audio;
+}
 namespace tween {
 class TweenManager;
 }
@@ -80,6 +83,8 @@ public:
     void SetPlatform(Platform* platform) { _platform = platform; }
     PreferenceStore* GetStore() const { return _store; }
     void SetStore(PreferenceStore* store) { _store = store; }
+    audio::Audio* GetAudio() const { return _audio; }
+    void SetAudio(audio::Audio* audio) { _audio = audio; }
     EngineState& GetState() { return *_state; }
     tween::TweenManager& GetTweens() { return *_tweens; }
     ui::LayoutPass& GetLayout() { return *_layout; }
@@ -193,6 +198,7 @@ private:
     MainThreadQueue _mainThreadQueue;
     Platform* _platform = nullptr;
     PreferenceStore* _store = nullptr;
+    audio::Audio* _audio = nullptr;
     std::vector<Teardown> _teardowns;
     int _destroyDepth = 0;  // DestroyImmediate calls in progress
     std::vector<Ref<Object>> _nestedDestroys;  // asked for while another destruction ran

@@ -30,6 +30,7 @@ struct EngineState {
     Device::Info device;
     ScreenSize screen;
     std::unique_ptr<net::WebClient> webClient;  // made at the first request of the run
+    int qualityLevel = 3;  // QualitySettings: everything drawn until the game chooses
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/Log.hpp"
 #include "engine/Math.hpp"
 #include "engine/fx/Animator.hpp"
+#include "engine/QualitySettings.hpp"
 #include "engine/fx/ParticleSystem.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/render/FontLibrary.hpp"
@@ -558,6 +559,8 @@ void RoadRenderer::DrawPuff(const engine::ParticleSystem& puff, const CameraBeha
     const float pixelsPerUnit = view.FocalPixels() / screen.z;
     // a burst spreads once; a stream sends three staggered waves
     const int waves = puff.loop ? 3 : 1;
+    // lower quality levels draw fewer puffs of each burst; level 0 none
+    const auto puffs = static_cast<int>(PUFF_COUNT * engine::QualitySettings::GetParticleShare() + 0.5f);
     for (int wave = 0; wave < waves; ++wave) {
         const float life = std::fmod(puff.GetPlayTime() / duration + static_cast<float>(wave) / waves, 1.0f);
         const float t = puff.loop ? life : engine::Clamp01(puff.GetPlayTime() / duration);
@@ -565,7 +568,7 @@ void RoadRenderer::DrawPuff(const engine::ParticleSystem& puff, const CameraBeha
         if (alpha <= 0.01f) {
             continue;
         }
-        for (int i = 0; i < static_cast<int>(PUFF_COUNT); ++i) {
+        for (int i = 0; i < puffs; ++i) {
             const float angle =
                 2.0f * engine::PI * (static_cast<float>(i) + 0.5f * static_cast<float>(wave)) / PUFF_COUNT;
             const float reach = (0.15f + PUFF_SPREAD * t) * pixelsPerUnit;

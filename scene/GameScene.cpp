@@ -26,6 +26,7 @@
 #include "scene/RoadSpotTemplates.hpp"
 #include "scene/RoadTemplates.hpp"
 #include "scene/ScreenBuilder.hpp"
+#include "scene/Sounds.hpp"
 #include "scene/StateMenusBuilder.hpp"
 #include "scene/UiBuild.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -82,6 +83,7 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     BrisqManager* brisq = hub->AddComponent<BrisqManager>();
     brisq->qualityManager = hub->AddComponent<QualityManager>();
     brisq->soundManager = hub->AddComponent<SoundManager>();
+    brisq->soundManager->audioClips = LoadSoundEffects();
     brisq->playtimeManager = hub->AddComponent<PlaytimeManager>();
 
     root->CreateChild("DataManager")->AddComponent<DataManager>();
@@ -101,6 +103,7 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     camera->minFov = CameraBehaviour::DEFAULT_FIELD_OF_VIEW;
     camera->minZoom = 40.0f;
     root->CreateChild("Player")->AddComponent<Player>();
+    BuildMusic(*root)->SetActive(true);
 
     engine::GameObject* systemObject = root->CreateChild("System");
     System* system = systemObject->AddComponent<System>();

@@ -39,7 +39,7 @@ struct HeartLook {
         return names;
     }
     void SetQuality(Quality quality) {
-        BrisqBehaviour::brisqManager()->qualityManager->InitSetting(quality);
+        BrisqBehaviour::brisqManager()->qualityManager->SetQuality(quality);
         game.Events().TriggerEvent("onQualityChange");
     }
     bool LightningOn() const {

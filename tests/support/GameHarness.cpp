@@ -4,6 +4,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/RectTransform.hpp"
+#include "engine/audio/RecordingAudioOutput.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/CanvasScaling.hpp"
 #include "engine/store/PreferenceStore.hpp"
@@ -28,6 +29,9 @@ void GameHarness::Boot() {
     options.seed = _options.seed;
     options.dataFolder = _folder.Path();
     options.device.systemLanguage = _options.language;
+    options.device.systemMemoryMegabytes = _options.systemMemoryMegabytes;
+    options.device.graphicsMemoryMegabytes = _options.graphicsMemoryMegabytes;
+    options.audio = engine::audio::Backend::Recording;
     engine::Result<std::unique_ptr<engine::Context>> context = engine::Context::Create(std::move(options));
     if (!context) {
         throw std::runtime_error("GameHarness: no headless platform: " + context.Error());
@@ -78,6 +82,13 @@ void GameHarness::Tap(const engine::Component& widget) {
     StepFrames(1);
     engine::Input::InjectPointer(engine::PointerAction::Release, point);
     StepFrames(1);
+}
+
+engine::audio::RecordingAudioOutput& GameHarness::AudioRecording() {
+    if (engine::audio::RecordingAudioOutput* recording = _context->GetAudio().GetRecording()) {
+        return *recording;
+    }
+    throw std::logic_error("the harness records its audio");
 }
 
 System& GameHarness::GetSystem() {

@@ -11,6 +11,10 @@
 #include "engine/Engine.hpp"
 #include "tests/support/TempFolder.hpp"
 
+namespace engine::audio {
+class RecordingAudioOutput;
+}
+
 class System;
 class DataManager;
 class EventManager;
@@ -23,6 +27,8 @@ public:
         uint64_t seed = 1;
         std::function<void(engine::PreferenceStore&)> seedStore;  // runs before the scene is built
         bool ads = false;  // advertising units off unless a test asks for them
+        int systemMemoryMegabytes = 4096;
+        int graphicsMemoryMegabytes = 1024;
     };
 
     GameHarness();
@@ -37,6 +43,7 @@ public:
 
     engine::Engine& Engine() { return _context->GetEngine(); }
     engine::ManualClock& Clock() { return *_clock; }
+    engine::audio::RecordingAudioOutput& AudioRecording();  // what the game's sources played
     System& GetSystem();
     DataManager& Data();
     EventManager& Events();
