@@ -88,18 +88,24 @@ int32_t MapIndex() {
     return data != nullptr ? data->GetMapIndex() : 0;
 }
 
+void FlyIcons(int quantity, const std::string& iconName, engine::Transform* iconParent, engine::Transform* initialSpot,
+              const engine::Transform* iconEndSpot) {
+    Utilities* utilities = BrisqBehaviour::utilities();
+    if (utilities == nullptr || iconEndSpot == nullptr) {
+        return;
+    }
+    const engine::RectTransform* rect = iconEndSpot->GetGameObject().GetRectTransform();
+    const engine::Vec3 world = iconEndSpot->GetPosition();
+    const engine::Vec2 end = rect != nullptr ? rect->GetCanvasRect().Center() : engine::Vec2{world.x, world.y};
+    utilities->IconsEffect(quantity, iconName, iconParent, initialSpot, end, 0.0f);
+}
+
 void GrantRose(RosesManager* roses, engine::Transform* iconParent, engine::Transform* initialSpot,
                const engine::Transform* iconEndSpot) {
     if (roses != nullptr) {
         roses->roses(roses->roses() + 1);
     }
-    Utilities* utilities = BrisqBehaviour::utilities();
-    if (utilities != nullptr && iconEndSpot != nullptr) {
-        const engine::RectTransform* rect = iconEndSpot->GetGameObject().GetRectTransform();
-        const engine::Vec3 world = iconEndSpot->GetPosition();
-        const engine::Vec2 end = rect != nullptr ? rect->GetCanvasRect().Center() : engine::Vec2{world.x, world.y};
-        utilities->IconsEffect(1, "RoseIcon", iconParent, initialSpot, end, 0.0f);
-    }
+    FlyIcons(1, "RoseIcon", iconParent, initialSpot, iconEndSpot);
     if (ASystem* s = BrisqBehaviour::system(); s != nullptr && s->eventManager) {
         s->eventManager->TriggerEvent("onEarnRose");
     }

@@ -36,6 +36,9 @@ void SetActive(engine::GameObject* object, bool active);
 // The map index as stored, bounded for a per-map table of `size` entries (the last entry past its end).
 size_t MapSlot(int32_t mapIndex, size_t size);
 int32_t MapIndex();
+// `quantity` pooled icons `iconName` flying from `initialSpot` to where `iconEndSpot` stands, under `iconParent`.
+void FlyIcons(int quantity, const std::string& iconName, engine::Transform* iconParent, engine::Transform* initialSpot,
+              const engine::Transform* iconEndSpot);
 // One more rose: stored, one pooled "RoseIcon" flying from `initialSpot` to `iconEndSpot` under `iconParent`,
 // then "onEarnRose".
 void GrantRose(RosesManager* roses, engine::Transform* iconParent, engine::Transform* initialSpot,

@@ -15,5 +15,4 @@ class LockButton;
 class BoostButton;
 class RosesManager;
 class MenuRebirth;
-class MenuBuildings;
 class Tutorial;

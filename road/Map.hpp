@@ -9,6 +9,7 @@
 #include "road/MapData.hpp"
 
 class BoostManager;
+class Building;
 class CheckpointManager;
 class DriverManager;
 class ExpandButton;
@@ -25,6 +26,7 @@ public:
     engine::Ref<DriverManager> driverManager;
     engine::Ref<BoostManager> boostManager;
     engine::Ref<CheckpointManager> checkpointManager;
+    std::vector<engine::Ref<Building>> buildings;  // the production buildings this map carries
     engine::Ref<RoadSpline> road;
     std::vector<float> percentages;  // slot of each flirt spot along the road; its length is the most spots
     engine::Vec3 cameraOffset{0.0f, 7.0f, -12.0f};

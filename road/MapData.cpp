@@ -45,6 +45,18 @@ std::optional<std::string> WrongField(const engine::JsonValue& json) {
             return fmt::format("field '{}' is not a list of numbers", field);
         }
     }
+    if (json.Has("buildings")) {
+        const engine::JsonValue buildings = json.Get("buildings");
+        if (!buildings.IsArray()) {
+            return std::string("field 'buildings' is not a list");
+        }
+        for (size_t i = 0; i < buildings.Size(); ++i) {
+            const engine::JsonValue building = buildings.At(i);
+            if (!building.IsObject() || !building.Get("type").IsNumber() || !IsNumberList(building.Get("position"))) {
+                return fmt::format("field 'buildings' entry {} is not a type and a position", i);
+            }
+        }
+    }
     if (json.Has("cameraBounds")) {
         const engine::JsonValue bounds = json.Get("cameraBounds");
         if (!bounds.IsObject()) {

@@ -19,6 +19,16 @@ struct MapBoundsData {
     }
 };
 
+// A production building beside the road: which one (its type value) and where it stands.
+struct MapBuildingData {
+    int32_t type = 0;
+    std::vector<float> position{0.0f, 0.0f, 0.0f};
+    static constexpr auto JsonFields() {
+        return std::make_tuple(engine::JsonField("type", &MapBuildingData::type),
+                               engine::JsonField("position", &MapBuildingData::position));
+    }
+};
+
 struct MapData {
     static constexpr float MAX_ROAD_COORDINATE = 1.0e6f;  // far past any road; nearer the float range lengths break
     static constexpr double MIN_ROAD_LENGTH = 1.0;        // world units: a road a heart could not even stand on
@@ -36,6 +46,7 @@ struct MapData {
     std::vector<float> mapCenter{0.0f, 0.0f, 0.0f};
     std::vector<float> spotOffset{0.0f, 0.0f, -1.3f};  // a spot from the road: along it, up, to its right
     std::vector<float> spotAngle{0.0f, 0.0f, 0.0f};    // degrees, turned in the spot's own frame
+    std::vector<MapBuildingData> buildings;            // none on the maps before the buildings come
     static constexpr auto JsonFields() {
         return std::make_tuple(engine::JsonField("index", &MapData::index), engine::JsonField("road", &MapData::road),
                                engine::JsonField("percentages", &MapData::percentages),
@@ -43,6 +54,7 @@ struct MapData {
                                engine::JsonField("cameraBounds", &MapData::cameraBounds),
                                engine::JsonField("mapCenter", &MapData::mapCenter),
                                engine::JsonField("spotOffset", &MapData::spotOffset),
-                               engine::JsonField("spotAngle", &MapData::spotAngle));
+                               engine::JsonField("spotAngle", &MapData::spotAngle),
+                               engine::JsonField("buildings", &MapData::buildings));
     }
 };

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiPainter.hpp"
+#include "road/Building.hpp"
 #include "road/Checkpoint.hpp"
 #include "road/CheckpointManager.hpp"
 #include "road/Driver.hpp"
@@ -178,6 +179,7 @@ void RoadRenderer::Draw(engine::render::Renderer& renderer) {
     _pads.clear();
     CollectHearts(view);
     CollectSpots(view);
+    CollectBuildings(view);
     DrawDecals(view);
     std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         if (a.groupDepth != b.groupDepth) {
@@ -399,6 +401,23 @@ void RoadRenderer::CollectSpots(const CameraBehaviour::View& view) {
     }
 }
 
+void RoadRenderer::CollectBuildings(const CameraBehaviour::View& view) {
+    for (const engine::Ref<Building>& building : map->buildings) {
+        if (!building || !building->GetGameObject().IsActiveInHierarchy()) {
+            continue;
+        }
+        const float depth = view.WorldToScreenPoint(building->GetTransform().GetPosition()).z;
+        AddImages(building->GetGameObject(), depth);
+    }
+}
+
+void RoadRenderer::AddImages(const engine::GameObject& object, float groupDepth) {
+    Add(Item::Kind::Image, object.GetComponent<engine::Image>(), groupDepth);
+    for (const auto& child : object.GetChildren()) {
+        AddImages(*child, groupDepth);
+    }
+}
+
 void RoadRenderer::DrawDecals(const CameraBehaviour::View& view) {
     for (const auto& [centre, radius, color] : _pads) {
         DrawGroundDisc(view, centre, radius * 1.12f, WithAlpha(ROAD_EDGE, color.a));
@@ -507,7 +526,12 @@ void RoadRenderer::DrawImage(const engine::Image& image, const CameraBehaviour::
     }
     const float pixelsPerUnit = view.FocalPixels() / screen.z;
     const engine::Rect uv = engine::ui::UiPainter::GetSpriteUv(image.sprite);
-    DrawBillboard(image.sprite.GetTexture(), uv, screen, size * (0.5f * pixelsPerUnit), image.color);
+    if (image.type == engine::Image::Type::Filled) {
+        DrawRadialBillboard(image.sprite.GetTexture(), uv, screen, size * (0.5f * pixelsPerUnit), image.color,
+                            image.fillAmount);
+    } else {
+        DrawBillboard(image.sprite.GetTexture(), uv, screen, size * (0.5f * pixelsPerUnit), image.color);
+    }
     ++_stats.images;
 }
 
@@ -594,6 +618,33 @@ void RoadRenderer::DrawBillboard(const engine::Texture* texture, const engine::R
     _vertices.push_back({{centre.x + half.x, centre.y + half.y}, color, {uv.x + uv.width, uv.y}});
     _vertices.push_back({{centre.x - half.x, centre.y + half.y}, color, {uv.x, uv.y}});
     _indices.insert(_indices.end(), {0, 1, 2, 0, 2, 3});
+    Triangles(texture, _vertices, _indices);
+}
+
+void RoadRenderer::DrawRadialBillboard(const engine::Texture* texture, const engine::Rect& uv, engine::Vec3 centre,
+                                       engine::Vec2 half, engine::Color color, float amount) {
+    constexpr int FULL_TURN_SEGMENTS = 48;
+    const float share = engine::Clamp01(amount);
+    const int segments = static_cast<int>(std::ceil(share * FULL_TURN_SEGMENTS));
+    if (segments <= 0 || half.x <= 0.0f || half.y <= 0.0f || color.a <= 0.0f) {
+        return;
+    }
+    _vertices.clear();
+    _indices.clear();
+    // texture v runs down the picture while screen y runs up it
+    const auto point = [&](float x, float y) -> engine::render::Vertex {
+        return {{centre.x + x * half.x, centre.y + y * half.y},
+                color,
+                {uv.x + (x + 1.0f) * 0.5f * uv.width, uv.y + (1.0f - y) * 0.5f * uv.height}};
+    };
+    _vertices.push_back(point(0.0f, 0.0f));
+    for (int i = 0; i <= segments; ++i) {
+        const float angle = 2.0f * engine::PI * share * static_cast<float>(i) / static_cast<float>(segments);
+        _vertices.push_back(point(std::sin(angle), std::cos(angle)));
+        if (i > 0) {
+            _indices.insert(_indices.end(), {0, i, i + 1});
+        }
+    }
     Triangles(texture, _vertices, _indices);
 }
 

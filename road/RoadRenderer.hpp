@@ -30,7 +30,8 @@ class ModelRenderer;
 // Draws a map copy in the world pass, under the interface, seen through the main camera: the ground, the
 // road as a band along its spline, the hearts as heart shapes in their material colours with their effects
 // as puffs, and the flirt spots with their pictures, labels, emotes and floating amounts. It reaches them
-// through the map's heart train and spot list, never by searching the scene.
+// through the map's heart train, spot list and buildings, never by searching the scene. A building is drawn
+// as its pictures; a filled image of it is its radial bag timer.
 //
 // World sizes: an image is as wide and tall as its object's world scale (one unit at scale 1); a text line
 // is its font size times the world scale high. Images and texts face the camera.
@@ -136,6 +137,8 @@ private:
     static bool AddQuad(StillLayer& layer, const std::array<const engine::Vec3*, 4>& quad, engine::Color color);
     void CollectHearts(const CameraBehaviour::View& view);
     void CollectSpots(const CameraBehaviour::View& view);
+    void CollectBuildings(const CameraBehaviour::View& view);
+    void AddImages(const engine::GameObject& object, float groupDepth);  // the object's and its children's
     void Add(Item::Kind kind, const engine::Component* component, float groupDepth);
     void AddPuff(const engine::ParticleSystem* puff, float groupDepth);
     void DrawDecals(const CameraBehaviour::View& view);
@@ -147,6 +150,9 @@ private:
     void DrawGroundDisc(const CameraBehaviour::View& view, engine::Vec3 centre, float radius, engine::Color color);
     void DrawBillboard(const engine::Texture* texture, const engine::Rect& uv, engine::Vec3 screenCentre,
                        engine::Vec2 halfPixels, engine::Color color);
+    // The share `amount` (0..1) of a billboard, swept clockwise from the top: a radial timer.
+    void DrawRadialBillboard(const engine::Texture* texture, const engine::Rect& uv, engine::Vec3 screenCentre,
+                             engine::Vec2 halfPixels, engine::Color color, float amount);
     void Triangles(const engine::Texture* texture, const std::vector<engine::render::Vertex>& vertices,
                    const std::vector<int>& indices);
     int32_t StickyPixelSize(const engine::Text& text, int32_t wanted);

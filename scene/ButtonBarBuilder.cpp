@@ -127,6 +127,7 @@ void BuildAddButton(engine::GameObject& bar, MenuGame& menu, const engine::Sprit
     add->shadowLock = AddShadowLock(*face.object);
     WireRoseFlight(*add, menu, *face.object);
     menu.bAdd = add;
+    menu.iconAddSpot = &add->center->GetTransform();
 }
 
 void BuildMergeButton(engine::GameObject& bar, MenuGame& menu, const engine::Sprite& sprite) {
@@ -250,6 +251,7 @@ void BuildBoost(engine::GameObject& area, MenuGame& menu) {
     boost->shadowLock = AddShadowLock(*face.object);
     WireRoseFlight(*boost, menu, *face.object);
     menu.boostButton = boost;
+    menu.iconBoltSpot = &face.object->GetTransform();
 }
 
 }  // namespace

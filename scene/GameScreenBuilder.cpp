@@ -9,10 +9,10 @@
 #include "engine/fx/Animator.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/DeactivateLayoutAfterSetup.hpp"
-#include "road/MenuBuildings.hpp"
 #include "road/MoneyManager.hpp"
 #include "road/Tutorial.hpp"
 #include "road/TutorialHand.hpp"
+#include "scene/BuildingsMenuBuilder.hpp"
 #include "scene/RoadScreenBuilder.hpp"
 #include "scene/ScreenBuilder.hpp"
 #include "scene/UiBuild.hpp"
@@ -110,7 +110,7 @@ void BuildTutorial(engine::GameObject& screen, MenuGame& menu) {
     menu.tutorial = tutorial;
 }
 
-// A full-screen panel with a big picture and a close cross: what the book and the buildings show for now.
+// A full-screen panel with a big picture and a close cross: what the book shows for now.
 engine::GameObject* BuildPanel(engine::GameObject& canvas, const char* name, const engine::Sprite& picture,
                                engine::Button** close) {
     engine::GameObject* root = ui::AddStretched(canvas, name);
@@ -130,6 +130,7 @@ GameScreenFrame BuildGameScreen(engine::GameObject& screen, MenuGame& menu, Deac
     GameScreenFrame frame;
     layoutPass.rectParent = screen.GetRectTransform();
     menu.moneyManager = BuildMoneyPanel(screen);
+    menu.iconGoldSpot = &menu.moneyManager->tCount->GetTransform();
     frame.rosesCount = BuildRosesCounter(screen, menu);
 
     engine::GameObject* rewarded = ui::AddRect(screen, "RewardedBonus", {0.0f, 0.0f}, {240, 240},
@@ -166,9 +167,7 @@ void BuildScreenPanels(engine::GameObject& canvas, MenuGame& menu) {
     menu.flirtBook = book->AddComponent<FlirtBook>();
     menu.flirtBook->bClose = close;
     menu.flirtBook->pastille = menu.bBook->GetGameObject().FindChild("Pastille");
-    engine::GameObject* buildings = BuildPanel(canvas, "MenuBuildings", NamedSprite("BuildingsIcon"), &close);
-    menu.building = buildings->AddComponent<MenuBuildings>();
-    menu.building->bClose = close;
+    BuildBuildingsMenu(canvas, menu);
 }
 
 }  // namespace scene

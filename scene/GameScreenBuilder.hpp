@@ -22,7 +22,7 @@ struct GameScreenFrame {
 // tutorial hand over all of them. The layout groups go to the screen's one-time layout pass.
 GameScreenFrame BuildGameScreen(engine::GameObject& screen, MenuGame& menu, DeactivateLayoutAfterSetup& layoutPass);
 
-// The book and buildings panels over the screen, hidden until their buttons open them.
+// The book panel and the buildings menu over the screen, hidden until their buttons open them.
 void BuildScreenPanels(engine::GameObject& canvas, MenuGame& menu);
 
 }  // namespace scene

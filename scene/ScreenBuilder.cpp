@@ -1,5 +1,7 @@
 #include "scene/ScreenBuilder.hpp"
 
+#include <string>
+
 #include "engine/RectTransform.hpp"
 #include "engine/Templates.hpp"
 #include "engine/ui/Button.hpp"
@@ -26,13 +28,16 @@ engine::Sprite NamedSprite(std::string_view name) {
 }
 
 void RegisterInterfaceTemplates() {
-    engine::Templates::Register("UI/BookIcon", [] {
-        auto icon = engine::GameObject::Create("BookIcon", true);
-        icon->GetRectTransform()->SetAnchored({0.5f, 0.5f}, {140, 140});
-        engine::Image* image = ui::AddImage(*icon, engine::Color::White(), NamedSprite("BookIcon"));
-        image->raycastTarget = false;
-        return icon;
-    });
+    // the pooled icons that fly to the counters and buttons, each showing its picture of the same name
+    for (const char* name : {"BookIcon", "GoldIcon", "HeartIcon", "BoostIcon"}) {
+        engine::Templates::Register(std::string("UI/") + name, [name = std::string(name)] {
+            auto icon = engine::GameObject::Create(name, true);
+            icon->GetRectTransform()->SetAnchored({0.5f, 0.5f}, {140, 140});
+            engine::Image* image = ui::AddImage(*icon, engine::Color::White(), NamedSprite(name));
+            image->raycastTarget = false;
+            return icon;
+        });
+    }
     engine::Templates::Register("UI/PopupBloc", [] {
         auto bubble = engine::GameObject::Create("PopupBloc", true);
         bubble->GetRectTransform()->SetAnchored({0.5f, 0.5f}, {960, 130});

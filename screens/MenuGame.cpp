@@ -14,12 +14,12 @@
 #include "framework/TranslationUtility.hpp"
 #include "framework/Utilities.hpp"
 #include "road/AddButton.hpp"
-#include "road/BuildingType.hpp"
+#include "road/Building.hpp"
 #include "road/LockButton.hpp"
-#include "road/MenuBuildings.hpp"
 #include "road/MergeButton.hpp"
 #include "road/MoneyManager.hpp"
 #include "road/Tutorial.hpp"
+#include "screens/MenuBuildings.hpp"
 
 namespace {
 
@@ -192,8 +192,8 @@ void MenuGame::RefreshButtonBuilding(float delay) {
 
 void MenuGame::CheckCollectButton() {
     bool waiting = false;
-    for (const std::string_view type : BUILDING_TYPE_NAMES) {
-        if (dataManager()->GetInt("RESOURCE_" + std::string(type) + "_TO_COLLECT", 0) > 0) {
+    for (size_t i = 0; i < Building::TYPE_COUNT; ++i) {
+        if (dataManager()->GetInt(Building::CollectKey(static_cast<Building::BuildingType>(i)), 0) > 0) {
             waiting = true;
             break;
         }

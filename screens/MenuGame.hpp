@@ -20,6 +20,7 @@ class CardManager;
 class CardPopup;
 class FlirtBook;
 class FlyingRewardManager;
+class MenuBuildings;
 class MenuShop;
 
 // The game screen: the hub through which the other parts reach the road's managers and buttons; it opens

@@ -7,7 +7,10 @@ they are wide, as a phone held upright sees them; each map's camera offset is wo
 road fits the upright screen at the camera's field of view, seen from above and behind at one pitch.
 
 Every map offers 3 x (index + 1) flirt-spot slots, evenly along the road: as many as the spots that map
-allows, so no bought spot is ever hidden."""
+allows, so no bought spot is ever hidden.
+
+From the third map on, the four production buildings stand inside the loop on its far half, where the
+spots swing outside the road, two by two across the middle, clear of the road's band."""
 import json
 import math
 import os
@@ -40,6 +43,9 @@ SPOT_OFFSET = [0.0, 0.0, 0.0]  # from the road: along it, up, to its right; the 
 # the road, and the picture swings to the side away from the camera, so it stands beside the road, outside
 # the loop on its far half and inside it on its near half, and neighbours never share a place.
 SPOT_ANGLE = [0.0, -90.0, 0.0]
+FIRST_BUILDING_MAP = 2
+BUILDING_ROWS = (0.46, 0.06)   # depths of the two rows, as shares of the loop's far reach
+BUILDING_ACROSS = 0.42         # each building's distance from the middle, as a share of the loop's inner half width
 
 
 def road_points(radius, harmonics, width):
@@ -49,6 +55,28 @@ def road_points(radius, harmonics, width):
         r = radius + sum(amp * math.cos(h * a + ph) for h, amp, ph in harmonics)
         points.append([round(r * width * math.cos(a), 3), 0.0, round(r * math.sin(a), 3)])
     return points
+
+
+def half_width_at(radius, harmonics, width, z):
+    """The loop's half width at depth z: the nearest of its crossings of that depth on either side."""
+    best = None
+    for k in range(720):
+        a = 2 * math.pi * k / 720
+        r = radius + sum(amp * math.cos(h * a + ph) for h, amp, ph in harmonics)
+        x, pz = r * width * math.cos(a), r * math.sin(a)
+        if abs(pz - z) < 0.05:
+            best = abs(x) if best is None else min(best, abs(x))
+    return best or 1.0
+
+
+def building_positions(radius, harmonics, width, points):
+    far = max(p[2] for p in points)
+    positions = []
+    for row in BUILDING_ROWS:
+        z = row * far
+        x = BUILDING_ACROSS * half_width_at(radius, harmonics, width, z)
+        positions += [[round(-x, 3), 0.0, round(z, 3)], [round(x, 3), 0.0, round(z, 3)]]
+    return positions
 
 
 def fits(points, distance):
@@ -96,6 +124,9 @@ for index, (radius, harmonics, width) in enumerate(SHAPES):
         "spotOffset": SPOT_OFFSET,
         "spotAngle": SPOT_ANGLE,
     }
+    if index >= FIRST_BUILDING_MAP:
+        data["buildings"] = [{"type": t, "position": p}
+                             for t, p in enumerate(building_positions(radius, harmonics, width, points))]
     with open(os.path.join(out, f"Map{index}.json"), "w") as f:
         json.dump(data, f, indent=2)
         f.write("\n")

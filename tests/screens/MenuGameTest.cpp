@@ -10,7 +10,7 @@
 #include "framework/EventManager.hpp"
 #include "scene/System.hpp"
 #include "road/Map.hpp"
-#include "road/MenuBuildings.hpp"
+#include "screens/MenuBuildings.hpp"
 #include "road/Tutorial.hpp"
 #include "screens/MenuGame.hpp"
 #include "screens/MenuHome.hpp"
