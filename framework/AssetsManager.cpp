@@ -221,35 +221,38 @@ std::string AssetsManager::CurrentLanguageCode() {
     return LANGUAGE_CODES[static_cast<size_t>(index)];
 }
 
-bool AssetsManager::HasGirlChat(int32_t girlIndex) const {
-    auto it = _girlChats.find(girlIndex);
-    return it != _girlChats.end() && it->second.contains(CurrentLanguageCode());
-}
+bool AssetsManager::HasGirlChat(int32_t girlIndex) const { return GetGirlChat(girlIndex) != nullptr; }
 
-void AssetsManager::LoadGirlChatIfMissing(int32_t girlIndex) {
-    if (HasGirlChat(girlIndex)) {
+void AssetsManager::LoadGirlChatIfMissing(int32_t girlIndex) { LoadGirlChatIfMissing(girlIndex, CurrentLanguageCode()); }
+
+void AssetsManager::LoadGirlChatIfMissing(int32_t girlIndex, const std::string& languageCode) {
+    if (GetGirlChat(girlIndex, languageCode) != nullptr) {
         return;
     }
-    const std::string code = CurrentLanguageCode();
-    const std::string path = "JSON_TEXTS/Conversations/" + code + "/Chat_" + std::to_string(girlIndex);
-    std::optional<std::string> text = code.empty() ? std::nullopt : engine::Resources::LoadText(path);
+    const std::string path = "JSON_TEXTS/Conversations/" + languageCode + "/Chat_" + std::to_string(girlIndex);
+    std::optional<std::string> text = languageCode.empty() ? std::nullopt : engine::Resources::LoadText(path);
     if (!text) {
-        engine::Log::Error("[AssetsManager] Missing chat file for girl {} ({})", girlIndex, code);
+        engine::Log::Error("[AssetsManager] Missing chat file for girl {} ({})", girlIndex, languageCode);
         return;
     }
     engine::Result<GirlChatFile> file = engine::JsonUtility::FromJson<GirlChatFile>(*text);
     if (!file) {
-        engine::Log::Error("[AssetsManager] Unreadable chat file for girl {} ({})", girlIndex, code);
+        engine::Log::Error("[AssetsManager] Unreadable chat file for girl {} ({})", girlIndex, languageCode);
         return;
     }
-    _girlChats[girlIndex][code] = std::move(file).Value();
+    GirlChatFile& cached = _girlChats[girlIndex][languageCode] = std::move(file).Value();
+    DropUnplayableChatLevels(cached, path);
 }
 
 const GirlChatFile* AssetsManager::GetGirlChat(int32_t girlIndex) const {
+    return GetGirlChat(girlIndex, CurrentLanguageCode());
+}
+
+const GirlChatFile* AssetsManager::GetGirlChat(int32_t girlIndex, const std::string& languageCode) const {
     auto it = _girlChats.find(girlIndex);
     if (it == _girlChats.end()) {
         return nullptr;
     }
-    auto file = it->second.find(CurrentLanguageCode());
+    auto file = it->second.find(languageCode);
     return file != it->second.end() ? &file->second : nullptr;
 }

@@ -82,9 +82,13 @@ public:
     std::optional<std::string> GetVideoFileName(int32_t girlIndex, int32_t selfieIndex) const;
     bool HasFile(int32_t girlIndex, int32_t selfieIndex) const;
 
+    // Chat files by girl, in the current language or a given one; a file's unplayable levels are dropped as it
+    // loads.
     bool HasGirlChat(int32_t girlIndex) const;
     void LoadGirlChatIfMissing(int32_t girlIndex);
+    void LoadGirlChatIfMissing(int32_t girlIndex, const std::string& languageCode);
     const GirlChatFile* GetGirlChat(int32_t girlIndex) const;
+    const GirlChatFile* GetGirlChat(int32_t girlIndex, const std::string& languageCode) const;
 
     std::vector<TextureDictionary> textures;
     std::vector<SpriteDictionary> sprites;

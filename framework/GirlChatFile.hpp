@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -47,6 +48,10 @@ struct ChatLevel {
     }
 };
 
+// What a level lacks to be played whole ("herOpener", "opening.whenWeStart.flirty.reply", ...): the first
+// missing text, or empty when nothing is missing. The phone plays only whole levels.
+std::string FindMissingChatText(const ChatLevel& level);
+
 struct GirlChatFile {
     std::vector<ChatLevel> levels;
     const ChatLevel* GetLevel(int32_t level) const {
@@ -59,3 +64,6 @@ struct GirlChatFile {
     }
     static constexpr auto JsonFields() { return std::make_tuple(engine::JsonField("levels", &GirlChatFile::levels)); }
 };
+
+// Drops every level that cannot be played whole, with one error line each naming `source` and what is missing.
+void DropUnplayableChatLevels(GirlChatFile& file, std::string_view source);

@@ -22,6 +22,8 @@
 #include "scene/GameScreenBuilder.hpp"
 #include "scene/LanguageMenuBuilder.hpp"
 #include "scene/MapTemplates.hpp"
+#include "scene/PhoneBuilder.hpp"
+#include "dating/ChatPhone.hpp"
 #include "scene/RoadScreenBuilder.hpp"
 #include "scene/RoadSpotTemplates.hpp"
 #include "scene/RoadTemplates.hpp"
@@ -69,6 +71,7 @@ void RegisterTemplates() {
     RegisterButtonTemplates();
     RegisterRoadTemplates();
     RegisterSpotTemplates();
+    RegisterPhoneTemplates();
     if (g_numberMaps < 4) {
         engine::Log::Error("GameScene: {} map templates, the game needs at least 4", g_numberMaps);
     }
@@ -126,6 +129,7 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     game->heartPopup = BuildHeartPopup(*canvas, *game->moneyManager);
     game->heartPopupStatic = BuildHeartPopup(*canvas, *game->moneyManager);
     BuildScreenPanels(*canvas, *game);
+    game->chatPhone = BuildChatPhone(*canvas);
     BuildRebirthMenu(*canvas, *game);
     auto [win, lose] = BuildEndMenus(*canvas);
     BuildUnlockPanel(*canvas, *popups);

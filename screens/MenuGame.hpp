@@ -18,6 +18,7 @@ class Text;
 
 class CardManager;
 class CardPopup;
+class ChatPhone;
 class FlirtBook;
 class FlyingRewardManager;
 class MenuBuildings;
@@ -49,6 +50,7 @@ public:
     engine::Ref<HeartPopup> heartPopup;        // animated
     engine::Ref<HeartPopup> heartPopupStatic;  // used when the interface animations are off
     engine::Ref<FlirtBook> flirtBook;
+    engine::Ref<ChatPhone> chatPhone;  // the phone of a date: the book's contact button opens it
     engine::Ref<MenuShop> shop;
     engine::Ref<MenuBuildings> building;
     engine::Ref<engine::Button> bBook;

@@ -163,6 +163,7 @@ struct ParagraphAnalysis {
     std::vector<int32_t> byteOfUnit;
     std::vector<UBiDiLevel> levels;
     std::vector<bool> breakAt;
+    bool rightToLeft = false;  // the paragraph's own direction, from its first strong character
 };
 
 bool HasRightToLeft(const icu::UnicodeString& text) {
@@ -201,6 +202,7 @@ ParagraphAnalysis Analyse(std::string_view paragraph, const std::string& languag
         const UBiDiLevel* levels = ubidi_getLevels(bidi, &status);
         if (U_SUCCESS(status) && levels != nullptr) {
             a.levels.assign(levels, levels + units);
+            a.rightToLeft = (ubidi_getParaLevel(bidi) & 1) != 0;
         }
         ubidi_close(bidi);
     }
@@ -384,6 +386,8 @@ struct PlacedLine {
     std::vector<Segment> segments;  // display order
     float width = 0.0f;
     LineMetrics metrics;
+    bool rightToLeft = false;  // of its paragraph
+    float leadingBlank = 0.0f;  // pixels of hanging spaces drawn at the line's left, outside its width
 };
 
 std::vector<PlacedLine> BreakParagraphs(const Shaper& shaper, const PlainText& plain, const TextRequest& request,
@@ -405,9 +409,11 @@ std::vector<PlacedLine> BreakParagraphs(const Shaper& shaper, const PlainText& p
             for (const Segment& s : line) {
                 width += s.width;
             }
+            // a right-to-left run ends on its left: its hanging spaces come first on the screen
+            const float leadingBlank = !line.empty() && (line.back().level & 1) != 0 ? hanging : 0.0f;
             const LineMetrics metrics = MeasureLine(shaper, ownFace, line, basePixels);
             ReorderForDisplay(line);
-            placed.push_back({std::move(line), std::max(0.0f, width), metrics});
+            placed.push_back({std::move(line), std::max(0.0f, width), metrics, analysis.rightToLeft, leadingBlank});
         }
         if (newline == std::string::npos) {
             break;
@@ -418,6 +424,17 @@ std::vector<PlacedLine> BreakParagraphs(const Shaper& shaper, const PlainText& p
 }
 
 }  // namespace
+
+HorizontalAlign Mirrored(HorizontalAlign align) {
+    switch (align) {
+        case HorizontalAlign::Left:
+            return HorizontalAlign::Right;
+        case HorizontalAlign::Right:
+            return HorizontalAlign::Left;
+        default:
+            return align;
+    }
+}
 
 TextLayout LayoutText(FontLibrary& fonts, const TextRequest& request) {
     TextLayout layout;
@@ -432,12 +449,16 @@ TextLayout LayoutText(FontLibrary& fonts, const TextRequest& request) {
     for (const PlacedLine& line : placed) {
         layout.width = std::max(layout.width, line.width);
     }
+    layout.rightToLeft = !placed.empty() && placed.front().rightToLeft;
     float top = 0.0f;
     for (const PlacedLine& line : placed) {
         const float slack = layout.width - line.width;
-        float x = request.align == HorizontalAlign::Left     ? 0.0f
-                  : request.align == HorizontalAlign::Center ? slack * 0.5f
-                                                             : slack;
+        const HorizontalAlign align =
+            request.alignByReadingDirection && line.rightToLeft ? Mirrored(request.align) : request.align;
+        float x = (align == HorizontalAlign::Left     ? 0.0f
+                   : align == HorizontalAlign::Center ? slack * 0.5f
+                                                      : slack) -
+                  line.leadingBlank;
         for (const Segment& s : line.segments) {
             TTF_Font* font = fonts.Get(*s.face, s.pixelSize);
             const float ascent = font != nullptr ? static_cast<float>(TTF_FontAscent(font)) : line.metrics.ascent;

@@ -24,6 +24,7 @@ struct TextRequest {
     float maxWidth = 0.0f;   // layout units; 0 or less: lines break only at '\n'
     bool richText = true;    // <size=N> ... </size>; other tags stay as written
     HorizontalAlign align = HorizontalAlign::Left;
+    bool alignByReadingDirection = false;  // a paragraph that reads right to left takes the mirrored alignment
 };
 
 // A piece of one line in one size, script and direction; positions in pixels from the block's top left.
@@ -43,7 +44,11 @@ struct TextLayout {
     float width = 0.0f;         // pixels: the widest line
     float height = 0.0f;        // pixels: every line's advance
     size_t lineCount = 0;
+    bool rightToLeft = false;  // the first paragraph reads right to left
 };
+
+// Left and right swap places; the centre stays.
+HorizontalAlign Mirrored(HorizontalAlign align);
 
 // Breaks a text into lines (ICU line breaks for every script, so Thai and Japanese wrap too), orders each line
 // for display (ICU bidi: Arabic reads right to left with its numbers left to right) and measures it with

@@ -80,30 +80,40 @@ void LayoutGroup::Rebuild() {
 }
 
 void LayoutGroup::PlaceChildren() {
-    const RectTransform* rect = GetGameObject().GetRectTransform();
     std::vector<RectTransform*> children;
     for (const auto& child : GetGameObject().GetChildren()) {
         if (RectTransform* r = child->GetRectTransform(); r != nullptr && child->IsActiveSelf()) {
             children.push_back(r);
         }
     }
+    const bool vertical = _axis == Axis::Vertical;
+    const float gaps = children.empty() ? 0.0f : spacing * static_cast<float>(children.size() - 1);
+    if (sizeToChildren) {
+        float length = gaps;
+        for (const RectTransform* child : children) {
+            const Rect own = child->GetLocalRect();
+            length += vertical ? own.height : own.width;
+        }
+        FitLength(length);
+    }
     if (children.empty()) {
         return;
     }
-    const Rect area = rect->GetLocalRect();
+    const Rect area = GetGameObject().GetRectTransform()->GetLocalRect();
     const Rect inner{area.x + padding.left, area.y + padding.bottom, area.width - padding.left - padding.right,
                      area.height - padding.top - padding.bottom};
-    const bool vertical = _axis == Axis::Vertical;
-    const float gaps = spacing * static_cast<float>(children.size() - 1);
     const float share =
         std::max(0.0f, ((vertical ? inner.height : inner.width) - gaps) / static_cast<float>(children.size()));
 
+    // a group sized to its children leaves them their own length along its axis
+    const bool controlWidth = childControlWidth && !(sizeToChildren && !vertical);
+    const bool controlHeight = childControlHeight && !(sizeToChildren && vertical);
     std::vector<Vec2> sizes;
     float total = gaps;
     for (const RectTransform* child : children) {
         const Rect own = child->GetLocalRect();
-        const float width = childControlWidth ? (vertical ? inner.width : share) : own.width;
-        const float height = childControlHeight ? (vertical ? share : inner.height) : own.height;
+        const float width = controlWidth ? (vertical ? inner.width : share) : own.width;
+        const float height = controlHeight ? (vertical ? share : inner.height) : own.height;
         sizes.push_back({width, height});
         total += vertical ? height : width;
     }
@@ -125,6 +135,15 @@ void LayoutGroup::PlaceChildren() {
     }
 }
 
+void LayoutGroup::FitLength(float childrenLength) {
+    RectTransform& rect = *GetGameObject().GetRectTransform();
+    const bool vertical = _axis == Axis::Vertical;
+    const float wanted = childrenLength + (vertical ? padding.top + padding.bottom : padding.left + padding.right);
+    const Rect now = rect.GetLocalRect();
+    const float delta = wanted - (vertical ? now.height : now.width);
+    (vertical ? rect.sizeDelta.y : rect.sizeDelta.x) += delta;
+}
+
 bool LayoutGroup::HasChangedSinceBuilt() const {
     if (!_built) {
         return true;
@@ -141,6 +160,7 @@ void LayoutGroup::Capture(State& out) const {
     out.childAlignment = childAlignment;
     out.childControlWidth = childControlWidth;
     out.childControlHeight = childControlHeight;
+    out.sizeToChildren = sizeToChildren;
     out.children.clear();
     for (const auto& child : GetGameObject().GetChildren()) {
         if (const RectTransform* r = child->GetRectTransform(); r != nullptr && child->IsActiveSelf()) {

@@ -33,6 +33,9 @@ public:
     TextAnchor childAlignment = TextAnchor::UpperLeft;
     bool childControlWidth = false;
     bool childControlHeight = false;
+    // The group's own length along its axis becomes what its padding, children and spacing take, growing away
+    // from its pivot: a chat column anchored at its bottom grows upwards. Its anchors must not stretch that way.
+    bool sizeToChildren = false;
 
     Axis GetAxis() const { return _axis; }
     void Rebuild();  // places the children now, enabled or not
@@ -57,11 +60,13 @@ private:
         TextAnchor childAlignment = TextAnchor::UpperLeft;
         bool childControlWidth = false;
         bool childControlHeight = false;
+        bool sizeToChildren = false;
         std::vector<ChildState> children;
         bool operator==(const State&) const = default;
     };
 
     void PlaceChildren();
+    void FitLength(float childrenLength);
     void Capture(State& out) const;
 
     Axis _axis;

@@ -7,6 +7,7 @@
 #include "engine/render/FontLibrary.hpp"
 #include "engine/render/TextLayout.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/text/TextMeasure.hpp"
 #include "engine/ui/UiPainter.hpp"
 
 namespace engine {
@@ -20,6 +21,7 @@ struct LayoutKey {
     float maxWidth = 0.0f;
     float scale = 1.0f;
     render::HorizontalAlign align = render::HorizontalAlign::Left;
+    bool alignByReadingDirection = false;
     int outlinePixels = 0;
     bool operator==(const LayoutKey&) const = default;
 };
@@ -47,13 +49,14 @@ int VerticalOf(TextAnchor a) {  // 0 upper, 1 middle, 2 lower
 
 struct Text::Measure {
     LayoutKey key;
-    render::TextLayout layout;
+    Vec2 size;
 };
 
 struct Text::Drawing {
     LayoutKey key;
     float width = 0.0f;  // pixels of the text block, without padding
     float height = 0.0f;
+    bool rightToLeft = false;
     std::shared_ptr<Texture> fill;
     std::shared_ptr<Texture> outline;
 };
@@ -62,33 +65,22 @@ Text::Text() = default;
 Text::~Text() = default;
 
 float Text::GetPreferredWidth() {
-    return MeasureFor(false);
+    return GetPreferredSize(0.0f).x;
 }
 
 float Text::GetPreferredHeight() {
-    return MeasureFor(true);
+    const RectTransform* rect = GetRectTransform();
+    return GetPreferredSize(wordWrap && rect != nullptr ? rect->GetLocalRect().width : 0.0f).y;
 }
 
-float Text::MeasureFor(bool wrapped) {
-    render::FontLibrary* fonts = render::FontLibrary::TryCurrent();
-    const RectTransform* rect = GetRectTransform();
-    if (fonts == nullptr) {
-        return 0.0f;
-    }
-    LayoutKey key{text, font, fontSize, richText, 0.0f, 1.0f, render::HorizontalAlign::Left, 0};
-    if (wrapped && wordWrap && rect != nullptr) {
-        key.maxWidth = std::max(0.0f, rect->GetLocalRect().width);
-    }
+Vec2 Text::GetPreferredSize(float maxWidth) {
+    const LayoutKey key{text, font, fontSize, richText, std::max(0.0f, maxWidth), 1.0f, render::HorizontalAlign::Left,
+                        false, 0};
     if (!_measure || !(_measure->key == key)) {
-        render::TextRequest request;
-        request.text = key.text;
-        request.font = key.font;
-        request.fontSize = key.fontSize;
-        request.maxWidth = key.maxWidth;
-        request.richText = key.richText;
-        _measure = std::make_unique<Measure>(Measure{key, render::LayoutText(*fonts, request)});
+        _measure = std::make_unique<Measure>(
+            Measure{key, text::MeasureText(key.text, key.font, key.fontSize, key.maxWidth, key.richText)});
     }
-    return wrapped ? _measure->layout.height : _measure->layout.width;
+    return _measure->size;
 }
 
 void Text::Draw(ui::UiPainter& painter) {
@@ -109,7 +101,8 @@ void Text::Draw(ui::UiPainter& painter) {
     const int outlinePixels = HasEffect(effects, TextEffect::Outline)
                                   ? std::max(1, static_cast<int>(std::lround(outlineWidth * glyphScale)))
                                   : 0;
-    LayoutKey key{text, font, fontSize, richText, 0.0f, glyphScale, HorizontalOf(alignment), outlinePixels};
+    LayoutKey key{text,       font,       fontSize, richText, 0.0f, glyphScale, HorizontalOf(alignment),
+                  alignByReadingDirection, outlinePixels};
     if (wordWrap && rect.width > 0.0f) {
         key.maxWidth = rect.width / lossy.x;
     }
@@ -122,11 +115,13 @@ void Text::Draw(ui::UiPainter& painter) {
         request.maxWidth = key.maxWidth;
         request.richText = key.richText;
         request.align = key.align;
+        request.alignByReadingDirection = key.alignByReadingDirection;
         const render::TextLayout layout = render::LayoutText(*fonts, request);
         _drawing = std::make_unique<Drawing>();
         _drawing->key = key;
         _drawing->width = layout.width;
         _drawing->height = layout.height;
+        _drawing->rightToLeft = layout.rightToLeft;
         _drawing->fill = render::RasterizeText(*fonts, layout, 0, outlinePixels);
         if (outlinePixels > 0) {
             _drawing->outline = render::RasterizeText(*fonts, layout, outlinePixels, outlinePixels);
@@ -137,7 +132,9 @@ void Text::Draw(ui::UiPainter& painter) {
     }
     const float blockWidth = _drawing->width / scale;
     const float blockHeight = _drawing->height / scale;
-    const render::HorizontalAlign horizontal = HorizontalOf(alignment);
+    const render::HorizontalAlign horizontal = alignByReadingDirection && _drawing->rightToLeft
+                                                   ? render::Mirrored(HorizontalOf(alignment))
+                                                   : HorizontalOf(alignment);
     const float left = horizontal == render::HorizontalAlign::Left     ? rect.x
                        : horizontal == render::HorizontalAlign::Center ? rect.x + (rect.width - blockWidth) * 0.5f
                                                                        : rect.x + rect.width - blockWidth;

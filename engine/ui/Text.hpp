@@ -33,6 +33,7 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = true;
     bool richText = true;
+    bool alignByReadingDirection = false;  // a paragraph that reads right to left takes the mirrored alignment
     TextEffect effect = TextEffect::None;  // added to the font's own effect
     Color outlineColor = Color::Black();
     float outlineWidth = 4.0f;  // canvas units
@@ -45,6 +46,9 @@ public:
     // The size the text needs: the widest line unwrapped, and the height when wrapped at the rectangle's width.
     float GetPreferredWidth();
     float GetPreferredHeight();
+    // The size the text needs with its lines broken at `maxWidth` (0 or less: only at line breaks; to fit a box
+    // that wraps, text::UNBOUNDED_WIDTH), whatever its rectangle: a box can be fitted to its text before it is drawn.
+    Vec2 GetPreferredSize(float maxWidth);
 
 protected:
     void Draw(ui::UiPainter& painter) override;
@@ -52,7 +56,6 @@ protected:
 private:
     struct Measure;
     struct Drawing;
-    float MeasureFor(bool wrapped);
 
     std::unique_ptr<Measure> _measure;  // cached until an input changes
     std::unique_ptr<Drawing> _drawing;

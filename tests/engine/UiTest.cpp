@@ -17,6 +17,7 @@
 #include "engine/ui/EventTrigger.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/ParentConstraint.hpp"
 #include "engine/ui/Text.hpp"
 #include "tests/support/HeadlessEngineTest.hpp"
 
@@ -294,6 +295,91 @@ TEST_F(UiFixture, LayoutRunsParentsFirstAndOnlyWhereSomethingChanged) {
     Step();
     EXPECT_EQ(row->GetRectTransform()->GetLocalRect().height, 450.0f);
     EXPECT_EQ(cell->GetRectTransform()->GetLocalRect().height, 450.0f);  // in the same frame
+}
+
+TEST_F(UiFixture, AColumnSizedToItsChildrenGrowsAwayFromItsPivot) {
+    engine::GameObject* canvas = NewCanvas();
+    engine::GameObject* viewport = AddRect(*canvas, "Viewport", {100.0f, 200.0f, 800.0f, 1000.0f});
+    engine::GameObject* content = viewport->CreateChild("Content", true);
+    engine::RectTransform* column = content->GetRectTransform();
+    column->anchorMin = {0.0f, 0.0f};  // along the viewport's bottom, as wide as it
+    column->anchorMax = {1.0f, 0.0f};
+    column->pivot = {0.5f, 0.0f};
+    column->sizeDelta = {0.0f, 10.0f};
+    std::vector<engine::GameObject*> children;
+    for (const float height : {100.0f, 50.0f, 30.0f}) {
+        children.push_back(AddRect(*content, "Child", {0.0f, 0.0f, 200.0f, height}));
+    }
+    auto* stack = content->AddComponent<engine::VerticalLayoutGroup>();
+    stack->padding = {0.0f, 0.0f, 20.0f, 5.0f};
+    stack->spacing = 10.0f;
+    stack->childControlWidth = true;
+    stack->childControlHeight = true;  // along its axis a sized column leaves its children their heights
+    stack->sizeToChildren = true;
+    Step();
+    struct Seen {
+        float columnHeight;
+        std::vector<float> childTops;  // canvas y of each active child's top
+    };
+    auto seen = [&] {
+        Seen s{column->GetCanvasRect().height, {}};
+        for (engine::GameObject* child : children) {
+            if (child->IsActiveSelf()) {
+                const Rect r = child->GetRectTransform()->GetCanvasRect();
+                s.childTops.push_back(r.y + r.height);
+                EXPECT_EQ(r.width, 800.0f);
+            }
+        }
+        return s;
+    };
+    const Seen all = seen();
+    EXPECT_EQ(all.columnHeight, 20.0f + 100.0f + 10.0f + 50.0f + 10.0f + 30.0f + 5.0f);
+    EXPECT_EQ(column->GetCanvasRect().y, 200.0f);  // the bottom stays where it is anchored
+    EXPECT_EQ(all.childTops, (std::vector<float>{200.0f + 225.0f - 20.0f, 200.0f + 225.0f - 130.0f, 200.0f + 35.0f}));
+
+    children[1]->SetActive(false);
+    Step();
+    const Seen two = seen();
+    EXPECT_EQ(two.columnHeight, 20.0f + 100.0f + 10.0f + 30.0f + 5.0f);
+    EXPECT_EQ(two.childTops, (std::vector<float>{200.0f + 165.0f - 20.0f, 200.0f + 35.0f}));
+}
+
+TEST_F(UiFixture, AConstrainedObjectFollowsTheWeightedMeanOfItsSources) {
+    engine::GameObject* canvas = NewCanvas();
+    auto* first = AddRect(*canvas, "First", {100.0f, 100.0f, 200.0f, 100.0f})->GetRectTransform();
+    auto* second = AddRect(*canvas, "Second", {500.0f, 900.0f, 200.0f, 100.0f})->GetRectTransform();
+    engine::GameObject* parent = AddRect(*canvas, "Parent", {0.0f, 0.0f, 1242.0f, 2688.0f});
+    parent->GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});  // the carried object moves in canvas units
+    engine::GameObject* follower = AddRect(*parent, "Follower", {0.0f, 0.0f, 50.0f, 50.0f});
+    follower->GetRectTransform()->pivot = {0.5f, 0.0f};
+    auto* constraint = follower->AddComponent<engine::ParentConstraint>();
+    constraint->sourcePoint = {0.5f, 0.0f};  // each source's bottom centre
+    struct Case {
+        float firstWeight;
+        float secondWeight;
+        bool constrainX;
+        Vec2 pivotAt;
+    };
+    const Vec2 start = [&] {
+        const Rect r = follower->GetRectTransform()->GetCanvasRect();
+        return Vec2{r.x + r.width * 0.5f, r.y};
+    }();
+    for (const Case c : {Case{0.0f, 0.0f, true, start}, Case{1.0f, 0.0f, true, {200.0f, 100.0f}},
+                         Case{0.5f, 0.5f, true, {400.0f, 500.0f}}, Case{0.0f, 3.0f, true, {600.0f, 900.0f}},
+                         Case{1.0f, 0.0f, false, {600.0f, 100.0f}}}) {
+        SCOPED_TRACE(testing::Message() << c.firstWeight << " " << c.secondWeight << " " << c.constrainX);
+        constraint->sources = {engine::ParentConstraint::Source{first, c.firstWeight},
+                               engine::ParentConstraint::Source{second, c.secondWeight}};
+        constraint->constrainX = c.constrainX;
+        Step();
+        const Rect r = follower->GetRectTransform()->GetCanvasRect();
+        EXPECT_NEAR(r.x + r.width * 0.5f, c.pivotAt.x, 0.01f);
+        EXPECT_NEAR(r.y, c.pivotAt.y, 0.01f);
+    }
+    constraint->sources[1].transform = {};  // a source that went counts for nothing
+    constraint->sources[0].weight = 0.0f;
+    Step();
+    EXPECT_NEAR(follower->GetRectTransform()->GetCanvasRect().y, 100.0f, 0.01f);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +94,62 @@ TEST(TextLayout, CharactersTheFontLacksAreDrawnByAFaceThatHasThem) {
             }
         }
         EXPECT_EQ(fromOtherFaces, c.fromOtherFaces);
+    }
+}
+
+// The lines of a layout: its runs grouped by their top, in drawing order.
+std::vector<std::vector<engine::render::TextRun>> Lines(const TextLayout& layout) {
+    std::vector<std::vector<engine::render::TextRun>> lines;
+    for (const engine::render::TextRun& run : layout.runs) {
+        if (lines.empty() || std::abs(lines.back().front().y - run.y) > 1.0f) {
+            lines.emplace_back();
+        }
+        lines.back().push_back(run);
+    }
+    return lines;
+}
+
+TEST(TextLayout, WrappedRightToLeftLinesStayInsideTheBlockAndAlignByTheirDirection) {
+    FontLibrary fonts;
+    struct Case {
+        engine::Font font;
+        const char* text;
+        bool byDirection;
+        bool flushRight;  // each line ends at the block's right edge; else it starts at the left edge
+    };
+    const engine::Font arabic{"Noto Sans Arabic", "ar"};
+    const engine::Font latin{"Noto Sans", "en"};
+    const char* ar = "مرحبًا! أخبرني أحدهم أنكِ تصنعين أفضل الكعك في المدينة.";
+    const char* en = "Hi! Someone told me you make the best cakes in town.";
+    for (const Case& c : {Case{arabic, ar, true, true}, Case{arabic, ar, false, false}, Case{latin, en, true, false}}) {
+        SCOPED_TRACE(c.text);
+        TextRequest request;
+        request.text = c.text;
+        request.font = c.font;
+        request.fontSize = 40.0f;
+        request.maxWidth = 420.0f;
+        request.alignByReadingDirection = c.byDirection;
+        const TextLayout layout = LayoutText(fonts, request);
+        ASSERT_GE(layout.lineCount, 3u);
+        for (const auto& line : Lines(layout)) {
+            float left = line.front().x;
+            float right = line.front().x + line.front().width;
+            for (const engine::render::TextRun& run : line) {
+                left = std::min(left, run.x);
+                right = std::max(right, run.x + run.width);
+            }
+            // a line's hanging space reaches out on its reading end (the left for Arabic), never its glyphs
+            if (c.font.language == "ar") {
+                EXPECT_LE(right, layout.width + 0.5f);
+            } else {
+                EXPECT_GE(left, -0.5f);
+            }
+            if (c.flushRight) {
+                EXPECT_NEAR(right, layout.width, 0.5f);
+            } else {
+                EXPECT_LE(left, 0.5f);
+            }
+        }
     }
 }
 
