@@ -84,6 +84,10 @@ std::string ADataManager::GetString(std::string_view key, std::string_view value
     return Store().GetString(key, value);
 }
 
+bool ADataManager::HoldsString(std::string_view key, std::string_view text) const {
+    return Store().HoldsString(key, text);
+}
+
 void ADataManager::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
 
 // Reading repairs what it can: an integer row becomes its text, an unreadable text goes to a backup key. Both

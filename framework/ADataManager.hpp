@@ -29,6 +29,7 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     void SetFloat(std::string_view key, float value);
     std::string GetString(std::string_view key, std::string_view value = "") const;
+    bool HoldsString(std::string_view key, std::string_view text) const;
     void SetString(std::string_view key, std::string_view value);
     BigInteger GetBigInteger(std::string_view key, const BigInteger& defaultValue) const;
     void SetBigInteger(std::string_view key, const BigInteger& value);

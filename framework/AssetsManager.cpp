@@ -151,19 +151,35 @@ void AssetsManager::CreatePool(const std::string& category, const std::string& n
 
 engine::GameObject* AssetsManager::GetPoolElement(const std::string& category, const std::string& name,
                                                   engine::Transform* parent, bool activate) {
-    const std::string key = category + name;
-    if (!_objectPools.contains(key)) {
+    // every crossing asks for a popup: the key is built in a kept buffer so asking allocates nothing
+    _poolKey.assign(category).append(name);
+    auto it = _objectPools.find(_poolKey);
+    if (it == _objectPools.end()) {
         CreatePool(category, name, 0, parent);
+        it = _objectPools.find(category + name);
+        if (it == _objectPools.end()) {
+            return nullptr;
+        }
     }
-    std::vector<engine::Ref<engine::GameObject>>& pool = _objectPools[key];
-    std::erase_if(pool, [](const engine::Ref<engine::GameObject>& r) { return !r; });  // destroyed with a map
+    std::vector<engine::Ref<engine::GameObject>>& pool = it->second;
+    bool sawDestroyed = false;
     for (const engine::Ref<engine::GameObject>& ref : pool) {
         engine::GameObject* object = ref.Get();
+        if (object == nullptr) {
+            sawDestroyed = true;  // destroyed with a map
+            continue;
+        }
         if (!object->IsActiveSelf()) {
+            if (sawDestroyed) {
+                std::erase_if(pool, [](const engine::Ref<engine::GameObject>& r) { return !r; });
+            }
             object->SetActive(activate);
             object->SetParent(parent != nullptr ? &parent->GetGameObject() : nullptr);
             return object;
         }
+    }
+    if (sawDestroyed) {
+        std::erase_if(pool, [](const engine::Ref<engine::GameObject>& r) { return !r; });
     }
     engine::GameObject* copy = CreateCopy(category, name, parent);
     if (copy == nullptr) {

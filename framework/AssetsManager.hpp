@@ -106,7 +106,8 @@ private:
 
     // by file, filled by lookups (a cache, hence mutable); none for a file that could not be read
     mutable std::map<std::string, engine::Sprite, std::less<>> _loadedSprites;
-    std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> _objectPools;
+    std::map<std::string, std::vector<engine::Ref<engine::GameObject>>, std::less<>> _objectPools;
+    std::string _poolKey;
     std::map<std::string, TemplateAsset> templateCache;
     std::map<int32_t, std::map<std::string, GirlChatFile>> _girlChats;
 };

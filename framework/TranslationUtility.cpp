@@ -24,6 +24,7 @@ void TranslationUtility::InitLanguageFile() {
         return;
     }
     _translationDictionary.clear();
+    _translated.clear();
     for (const LanguageEntry& entry : list->items) {
         // keys are matched without regard to case; a later equal key replaces an earlier one
         _translationDictionary.insert_or_assign(engine::text::ToLower(entry.key, ""), entry.value);
@@ -32,6 +33,7 @@ void TranslationUtility::InitLanguageFile() {
 
 void TranslationUtility::RefreshLanguage() {
     _languageCodeIndex = dataManager() != nullptr ? dataManager()->GetInt(keys::LANGUAGE_INDEX, -1) : -1;
+    _translated.clear();
 }
 
 std::string TranslationUtility::CurrentCode() const {
@@ -42,6 +44,14 @@ std::string TranslationUtility::CurrentCode() const {
 }
 
 std::string TranslationUtility::GetTranslation(std::string_view word) const {
+    auto cached = _translated.find(word);
+    if (cached == _translated.end()) {
+        cached = _translated.emplace(std::string(word), Translate(word)).first;
+    }
+    return cached->second;
+}
+
+std::string TranslationUtility::Translate(std::string_view word) const {
     const std::string code = CurrentCode();
     auto it = _translationDictionary.find(engine::text::ToLower(word, ""));
     if (it != _translationDictionary.end() && _languageCodeIndex >= 0 &&

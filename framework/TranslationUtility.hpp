@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/JsonUtility.hpp"
@@ -51,7 +52,16 @@ public:
 
 private:
     std::string CurrentCode() const;
+    std::string Translate(std::string_view word) const;
+
+    struct WordHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
+    };
 
     std::map<std::string, std::vector<std::string>, std::less<>> _translationDictionary;
     int32_t _languageCodeIndex = -1;
+    // Buttons re-read their labels on every money change: case mapping each time costs more than the crossing's
+    // own work. Keyed by the word as asked; emptied whenever the table or the language changes.
+    mutable std::unordered_map<std::string, std::string, WordHash, std::equal_to<>> _translated;
 };

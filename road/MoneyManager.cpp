@@ -47,10 +47,9 @@ void MoneyManager::OnCreate() {
 
 BigInteger MoneyManager::money() const {
     DataManager& data = *dataManager();
-    std::string stored = data.GetString(keys::MONEY, "");
-    if (!_moneyKnown || stored != _moneyText) {
+    if (!_moneyKnown || !data.HoldsString(keys::MONEY, _moneyText)) {
         _moneyValue = data.GetBigInteger(keys::MONEY, BigInteger(INITIAL_MONEY));
-        _moneyText = std::move(stored);
+        _moneyText = data.GetString(keys::MONEY, "");
         _moneyKnown = true;
     }
     return _moneyValue;

@@ -492,7 +492,17 @@ void PreferenceStore::SetCurrent(PreferenceStore* store) {
 }
 
 PreferenceStore::PreferenceStore(OpenKey, std::string filePath, std::unique_ptr<PreferenceFile> file, Values values)
-    : _filePath(std::move(filePath)), _file(std::move(file)), _values(std::move(values)) {}
+    : _filePath(std::move(filePath)), _file(std::move(file)), _values(std::move(values)) {
+    _index.reserve(_values.size());
+    for (auto it = _values.begin(); it != _values.end(); ++it) {
+        _index.emplace(it->first, it);
+    }
+}
+
+const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
+    const auto found = _index.find(key);
+    return found != _index.end() ? &found->second->second : nullptr;
+}
 
 PreferenceStore::~PreferenceStore() {
     if (Current() == this) {
@@ -501,23 +511,23 @@ PreferenceStore::~PreferenceStore() {
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
-    return _values.find(key) != _values.end();
+    return Find(key) != nullptr;
 }
 
 std::optional<PreferenceStore::Kind> PreferenceStore::GetKind(std::string_view key) const {
-    const auto found = _values.find(key);
-    if (found == _values.end()) {
+    const Value* found = Find(key);
+    if (found == nullptr) {
         return std::nullopt;
     }
-    if (std::holds_alternative<int32_t>(found->second)) {
+    if (std::holds_alternative<int32_t>(*found)) {
         return Kind::Int;
     }
-    return std::holds_alternative<float>(found->second) ? Kind::Float : Kind::String;
+    return std::holds_alternative<float>(*found) ? Kind::Float : Kind::String;
 }
 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
-    const auto found = _values.find(key);
-    const int32_t* value = found != _values.end() ? std::get_if<int32_t>(&found->second) : nullptr;
+    const Value* found = Find(key);
+    const int32_t* value = found != nullptr ? std::get_if<int32_t>(found) : nullptr;
     return value != nullptr ? *value : defaultValue;
 }
 
@@ -526,8 +536,8 @@ void PreferenceStore::SetInt(std::string_view key, int32_t value) {
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
-    const auto found = _values.find(key);
-    const float* value = found != _values.end() ? std::get_if<float>(&found->second) : nullptr;
+    const Value* found = Find(key);
+    const float* value = found != nullptr ? std::get_if<float>(found) : nullptr;
     return value != nullptr ? *value : defaultValue;
 }
 
@@ -536,9 +546,15 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    const auto found = _values.find(key);
-    const std::string* value = found != _values.end() ? std::get_if<std::string>(&found->second) : nullptr;
+    const Value* found = Find(key);
+    const std::string* value = found != nullptr ? std::get_if<std::string>(found) : nullptr;
     return value != nullptr ? *value : std::string(defaultValue);
+}
+
+bool PreferenceStore::HoldsString(std::string_view key, std::string_view text) const {
+    const Value* found = Find(key);
+    const std::string* value = found != nullptr ? std::get_if<std::string>(found) : nullptr;
+    return value != nullptr && *value == text;
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
@@ -546,16 +562,19 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    const auto found = _values.find(key);
-    if (found == _values.end()) {
+    const auto found = _index.find(key);
+    if (found == _index.end()) {
         return;
     }
-    _values.erase(found);
+    const Values::iterator entry = found->second;
+    _index.erase(found);
+    _values.erase(entry);
     MarkDirty(key);
 }
 
 // Always empties the file too, rows this build skipped at load included.
 void PreferenceStore::DeleteAll() {
+    _index.clear();
     _values.clear();
     _dirtyKeys.clear();
     _deleteAllPending = true;
@@ -589,14 +608,16 @@ bool PreferenceStore::IsPersistent() const {
 
 // A write of the value already held changes nothing, so it leaves nothing to flush.
 void PreferenceStore::Set(std::string_view key, Value value) {
-    const auto found = _values.find(key);
-    if (found != _values.end()) {
-        if (SameValue(found->second, value)) {
+    const auto found = _index.find(key);
+    if (found != _index.end()) {
+        Value& held = found->second->second;
+        if (SameValue(held, value)) {
             return;
         }
-        found->second = std::move(value);
+        held = std::move(value);
     } else {
-        _values.emplace(std::string(key), std::move(value));
+        const Values::iterator entry = _values.emplace(std::string(key), std::move(value)).first;
+        _index.emplace(entry->first, entry);
     }
     MarkDirty(key);
 }

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 
 namespace engine {
@@ -22,6 +23,12 @@ class PreferenceStore {
     using Value = std::variant<int32_t, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;  // ordered, so flushes write in a stable order
     using KeySet = std::set<std::string, std::less<>>;
+    struct KeyHash {
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    // Every crossing reads a handful of keys that share long prefixes: one hash beats a walk of string compares.
+    // The views point into _values' own keys, which stay put while their entries live.
+    using Index = std::unordered_map<std::string_view, Values::iterator, KeyHash>;
 
 public:
     enum class Kind { Int, Float, String };
@@ -53,6 +60,7 @@ public:
     void SetFloat(std::string_view key, float value);
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
     void SetString(std::string_view key, std::string_view value);
+    bool HoldsString(std::string_view key, std::string_view text) const;  // a string equal to text, no copy
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -66,11 +74,13 @@ private:
     friend class PreferenceFile;  // reads the value types
 
     void Set(std::string_view key, Value value);
+    const Value* Find(std::string_view key) const;
     void MarkDirty(std::string_view key);
 
     std::string _filePath;
     std::unique_ptr<PreferenceFile> _file;  // null when the store lives in memory only
     Values _values;
+    Index _index;
     KeySet _dirtyKeys;               // written or deleted since the last flush; their state is in _values
     bool _deleteAllPending = false;  // the next flush empties the table before writing _dirtyKeys
 };
