@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/RectTransform.hpp"
 #include "engine/render/Sprite.hpp"
@@ -37,14 +38,26 @@ static bool InsideHeart(float x, float y) {
 engine::Sprite HeartSprite() {
     constexpr int SIZE = 128;
     constexpr int SAMPLES = 4;
-    return engine::Sprite::Generate("HeartShape", SIZE, SIZE, [](int px, int py) {
-        int covered = 0;
-        for (int i = 0; i < SAMPLES * SAMPLES; ++i) {
-            const float sx = (static_cast<float>(px) + (static_cast<float>(i % SAMPLES) + 0.5f) / SAMPLES) / SIZE;
-            const float sy = (static_cast<float>(py) + (static_cast<float>(i / SAMPLES) + 0.5f) / SAMPLES) / SIZE;
-            covered += InsideHeart((sx - 0.5f) * 2.2f, (0.5f - sy) * 2.2f) ? 1 : 0;
+    // three pictures use the heart: its coverage is worked out once per process, it is a fifth of start-up
+    static const std::vector<float> coverage = [] {
+        std::vector<float> alpha(static_cast<size_t>(SIZE) * SIZE);
+        for (int py = 0; py < SIZE; ++py) {
+            for (int px = 0; px < SIZE; ++px) {
+                int covered = 0;
+                for (int i = 0; i < SAMPLES * SAMPLES; ++i) {
+                    const float sx =
+                        (static_cast<float>(px) + (static_cast<float>(i % SAMPLES) + 0.5f) / SAMPLES) / SIZE;
+                    const float sy =
+                        (static_cast<float>(py) + (static_cast<float>(i / SAMPLES) + 0.5f) / SAMPLES) / SIZE;
+                    covered += InsideHeart((sx - 0.5f) * 2.2f, (0.5f - sy) * 2.2f) ? 1 : 0;
+                }
+                alpha[static_cast<size_t>(py) * SIZE + px] = static_cast<float>(covered) / (SAMPLES * SAMPLES);
+            }
         }
-        return engine::Color{1.0f, 1.0f, 1.0f, static_cast<float>(covered) / (SAMPLES * SAMPLES)};
+        return alpha;
+    }();
+    return engine::Sprite::Generate("HeartShape", SIZE, SIZE, [](int px, int py) {
+        return engine::Color{1.0f, 1.0f, 1.0f, coverage[static_cast<size_t>(py) * SIZE + px]};
     });
 }
 
