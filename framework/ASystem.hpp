@@ -15,6 +15,7 @@ public:
     virtual void state(States value) = 0;
     virtual void Reset() = 0;  // rebuilds the map of the stored index
     virtual bool ABCameraPan() const = 0;  // the player is in the kit's sample "camera-pan"
+    virtual bool ABFlyingRewards() const = 0;  // the flying rewards run
 
     engine::Ref<EventManager> eventManager;
     engine::Ref<Map> map;

@@ -43,10 +43,7 @@ constexpr std::array<CardValues, Building::TYPE_COUNT> CARDS = {{
 
 engine::Text* AddLabel(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 position,
                        float fontSize, engine::Color color) {
-    engine::GameObject* object = ui::AddRect(parent, name, {0.5f, 0.5f}, size, position);
-    engine::Text* text = ui::AddText(*object, "", fontSize, color);
-    text->raycastTarget = false;
-    return text;
+    return ui::AddLabel(parent, name, {0.5f, 0.5f}, size, position, fontSize, color);
 }
 
 void BuildCard(engine::GameObject& content, MenuBuildings& buildings, const CardValues& values, size_t index) {

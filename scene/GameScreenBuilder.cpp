@@ -13,6 +13,8 @@
 #include "road/Tutorial.hpp"
 #include "road/TutorialHand.hpp"
 #include "scene/BuildingsMenuBuilder.hpp"
+#include "scene/FlyingRewardsBuilder.hpp"
+#include "scene/RewardedBonusBuilder.hpp"
 #include "scene/RoadScreenBuilder.hpp"
 #include "scene/ScreenBuilder.hpp"
 #include "scene/UiBuild.hpp"
@@ -168,6 +170,8 @@ void BuildScreenPanels(engine::GameObject& canvas, MenuGame& menu) {
     menu.flirtBook->bClose = close;
     menu.flirtBook->pastille = menu.bBook->GetGameObject().FindChild("Pastille");
     BuildBuildingsMenu(canvas, menu);
+    BuildRewardedBonus(*menu.rvButtons, menu);
+    BuildFlyingRewards(canvas, *menu.iconParent->GetGameObject().GetParent(), menu);
 }
 
 }  // namespace scene

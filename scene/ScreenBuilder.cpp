@@ -27,16 +27,33 @@ engine::Sprite NamedSprite(std::string_view name) {
     return assets != nullptr ? assets->GetSprite(name) : engine::Sprite{};
 }
 
+namespace {
+
+// "UI/<name>": a square picture of that name, a button of itself when `tappable`.
+void RegisterIcon(const std::string& name, float size, bool tappable) {
+    engine::Templates::Register("UI/" + name, [name, size, tappable] {
+        auto icon = engine::GameObject::Create(name, true);
+        icon->GetRectTransform()->SetAnchored({0.5f, 0.5f}, {size, size});
+        engine::Image* image = ui::AddImage(*icon, engine::Color::White(), NamedSprite(name));
+        image->raycastTarget = tappable;
+        image->preserveAspect = true;
+        if (tappable) {
+            icon->AddComponent<engine::Button>()->targetGraphic = image;
+        }
+        return icon;
+    });
+}
+
+}  // namespace
+
 void RegisterInterfaceTemplates() {
     // the pooled icons that fly to the counters and buttons, each showing its picture of the same name
     for (const char* name : {"BookIcon", "GoldIcon", "HeartIcon", "BoostIcon"}) {
-        engine::Templates::Register(std::string("UI/") + name, [name = std::string(name)] {
-            auto icon = engine::GameObject::Create(name, true);
-            icon->GetRectTransform()->SetAnchored({0.5f, 0.5f}, {140, 140});
-            engine::Image* image = ui::AddImage(*icon, engine::Color::White(), NamedSprite(name));
-            image->raycastTarget = false;
-            return icon;
-        });
+        RegisterIcon(name, 140.0f, false);
+    }
+    // the gifts that cross the screen, each a button
+    for (const char* name : {"REWARD_GOLDEN", "REWARD_LAPS", "REWARD_ROSES", "REWARD_ADD"}) {
+        RegisterIcon(name, 190.0f, true);
     }
     engine::Templates::Register("UI/PopupBloc", [] {
         auto bubble = engine::GameObject::Create("PopupBloc", true);

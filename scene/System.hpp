@@ -27,7 +27,7 @@ public:
     bool ABCameraPan() const override;
     bool ABUIAnimations() const { return true; }
     bool ABBalancedPrices() const { return false; }
-    bool ABFlyingRewards() const { return false; }
+    bool ABFlyingRewards() const override { return false; }
 
     // Hands the map's managers what they use of the game screen: the money manager, the heart popup, the
     // buttons that run their actions and the tutorial hand.

@@ -30,6 +30,11 @@ engine::Text* AddText(engine::GameObject& object, std::string content, float siz
     return text;
 }
 
+engine::Text* AddLabel(engine::GameObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 size,
+                       engine::Vec2 position, float fontSize, engine::Color color) {
+    return AddText(*AddRect(parent, std::move(name), anchor, size, position), "", fontSize, color);
+}
+
 engine::Image* AddImage(engine::GameObject& object, engine::Color color, engine::Sprite sprite) {
     auto* image = object.AddComponent<engine::Image>();
     image->color = color;

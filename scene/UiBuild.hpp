@@ -19,6 +19,9 @@ engine::GameObject* AddRect(engine::GameObject& parent, std::string name, engine
                             engine::Vec2 position = {});
 engine::GameObject* AddStretched(engine::GameObject& parent, std::string name, float inset = 0.0f);
 engine::Text* AddText(engine::GameObject& object, std::string content, float size, engine::Color color);
+// A rectangle holding one text line: AddRect, then AddText with no content yet.
+engine::Text* AddLabel(engine::GameObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 size,
+                       engine::Vec2 position, float fontSize, engine::Color color);
 engine::Image* AddImage(engine::GameObject& object, engine::Color color, engine::Sprite sprite = {});
 // A rounded panel with a centred caption: the image is the button's target graphic.
 engine::Button* AddButton(engine::GameObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 size,

@@ -254,11 +254,16 @@ void MenuBuildings::GrantGold(int32_t quantity) {
     const BigInteger gained = money->GetLapCountWithGirlBoost() * BigInteger(quantity);
     money->money(money->money() + gained);
     Bubble(Utilities::ConvertUnit(gained) + " GOLD");
+    const auto slot = static_cast<size_t>(Building::BuildingType::GOLD);
+    buttons::FlyIcons(GoldIconCount(gained, before), std::string(ICONS[slot]), iconParent.Get(), initialSpot.Get(),
+                      iconEndSpots[slot].Get());
+}
+
+int32_t MenuBuildings::GoldIconCount(const BigInteger& gained, const BigInteger& before) {
     const float ratio =
         static_cast<float>(gained.ToDouble()) / static_cast<float>(before.ToDouble()) * static_cast<float>(MAX_GOLD_ICONS);
-    const int32_t icons =
-        std::isfinite(ratio) ? static_cast<int32_t>(std::clamp(std::ceil(ratio), 1.0f, static_cast<float>(MAX_GOLD_ICONS)))
-                             : 1;
-    const auto slot = static_cast<size_t>(Building::BuildingType::GOLD);
-    buttons::FlyIcons(icons, std::string(ICONS[slot]), iconParent.Get(), initialSpot.Get(), iconEndSpots[slot].Get());
+    if (!std::isfinite(ratio)) {
+        return 1;
+    }
+    return static_cast<int32_t>(std::clamp(std::ceil(ratio), 1.0f, static_cast<float>(MAX_GOLD_ICONS)));
 }

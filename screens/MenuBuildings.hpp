@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/RectTransform.hpp"
+#include "engine/BigInteger.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Transform.hpp"
 #include "framework/BrisqBehaviour.hpp"
@@ -49,6 +50,8 @@ public:
     // The card whose middle, in canvas units, is nearest the screen's middle (the earlier card on a tie), with
     // its index and distance; none without cards.
     BuildingCard* ClosestCard(size_t* index, float* distance) const;
+    // Gold icons for `gained` money over the money held `before`: one per tenth, 1 to 10, in single precision.
+    static int32_t GoldIconCount(const BigInteger& gained, const BigInteger& before);
 
     std::vector<engine::Ref<BuildingCard>> buildingCards;  // carousel order, left to right
     engine::Ref<engine::Button> bClose;

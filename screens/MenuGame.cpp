@@ -19,6 +19,7 @@
 #include "road/MergeButton.hpp"
 #include "road/MoneyManager.hpp"
 #include "road/Tutorial.hpp"
+#include "screens/FlyingRewardManager.hpp"
 #include "screens/MenuBuildings.hpp"
 
 namespace {
@@ -109,11 +110,20 @@ void MenuGame::SetupEvents() {
 void MenuGame::Refresh() {
     RefreshButtonBook(0.0f);
     CheckButtonRV();
+    CheckFlyingRewards();
 }
 
 void MenuGame::CheckButtons() {
     RefreshButtonBook(BOOK_REVEAL_DELAY);
     CheckButtonRV();
+    CheckFlyingRewards();
+}
+
+void MenuGame::CheckFlyingRewards() {
+    const ASystem* s = system();
+    if (s != nullptr && s->ABFlyingRewards() && flyingRewardManager) {
+        flyingRewardManager->Init();
+    }
 }
 
 void MenuGame::CheckButtonBuildings() { RefreshButtonBuilding(BUILDING_REVEAL_DELAY); }

@@ -40,6 +40,7 @@ public:
     void CheckCollectButton();  // "onBagReady", "onCollectBag"
     void CheckButtons();  // "onMapChange" while on map 0
     void CheckButtonBuildings();  // "onMapChange" until the buildings show
+    void CheckFlyingRewards();    // starts them only when their switch is on
 
     engine::Ref<AddButton> bAdd;
     engine::Ref<CheckpointButton> bLine;
