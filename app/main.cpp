@@ -21,6 +21,7 @@
 #include "engine/Log.hpp"
 #include "engine/platform/Platform.hpp"
 #include "scene/GameScene.hpp"
+#include "sdk/RequestManager.hpp"
 
 namespace {
 
@@ -28,12 +29,15 @@ constexpr double FIXED_STEP_SECONDS = 1.0 / 60.0;
 
 constexpr std::string_view USAGE =
     "usage: heartlaps [--headless] [--frames N] [--seconds S] [--screenshot PATH] [--data DIR] [--seed N]\n"
+    "                 [--publisher URL]\n"
     "  --headless         no window; time is simulated in fixed 1/60 s steps (one frame unless told)\n"
     "  --frames N         stop after N frames\n"
     "  --seconds S        stop after S seconds (simulated when headless)\n"
     "  --screenshot PATH  write the last frame as a PNG (drawn offscreen when headless)\n"
     "  --data DIR         the persistent data folder (default: the user's data folder)\n"
-    "  --seed N           seed of the game's random generator\n";
+    "  --seed N           seed of the game's random generator\n"
+    "  --publisher URL    the publisher's game API, ending with /v (https, or http to this machine); without it\n"
+    "                     no session report is posted\n";
 
 struct Options {
     bool headless = false;
@@ -59,7 +63,7 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& option
             continue;
         }
         if (flag != "--frames" && flag != "--seconds" && flag != "--screenshot" && flag != "--data" &&
-            flag != "--seed") {
+            flag != "--seed" && flag != "--publisher") {
             return fmt::format("unknown option '{}'", flag);
         }
         if (i + 1 >= argc) {
@@ -84,6 +88,10 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& option
                 return fmt::format("'--seed {}' is not a whole number", value);
             }
             options.seed = seed;
+        } else if (flag == "--publisher") {
+            if (!Vexkit::RequestManager::SetProductionBase(value)) {
+                return fmt::format("'--publisher {}' is neither an https address nor http to this machine", value);
+            }
         } else if (flag == "--screenshot") {
             options.screenshot = value;
         } else {

@@ -26,6 +26,8 @@ public:
         int systemMemoryMegabytes = 4096;
         int graphicsMemoryMegabytes = 1024;
         std::string processorType = "x86_64";
+        int processorCount = 8;
+        int processorFrequencyMegahertz = 2400;
         std::string deviceModel = "Desktop";
         std::string operatingSystem = "Linux";
         std::string applicationIdentifier = "com.brisqwell.heartlaps";

@@ -9,11 +9,14 @@
 #include "sdk/ABTestingManager.hpp"
 #include "sdk/AdsManager.hpp"
 #include "sdk/AnalyticsManager.hpp"
+#include "sdk/AppAnalyticsSdkManager.hpp"
 #include "sdk/I18n/I18nManager.hpp"
 #include "sdk/I18n/I18nResourcesManager.hpp"
 #include "sdk/Mmp/MmpManager.hpp"
 #include "sdk/Mmp/MmpVendorManager.hpp"
+#include "sdk/RequestManager.hpp"
 #include "sdk/Settings/SettingManager.hpp"
+#include "sdk/SocialSdkManager.hpp"
 #include "sdk/VXDataManager.hpp"
 #include "sdk/VXManager.hpp"
 
@@ -68,6 +71,9 @@ std::unique_ptr<engine::GameObject> BuildKitTemplate(const VXConfig& config,
     kit->AddComponent<VXDataManager>();
     kit->AddComponent<ABTestingManager>();
     kit->AddComponent<AnalyticsManager>();
+    kit->AddComponent<RequestManager>();
+    kit->AddComponent<SocialSdkManager>();
+    kit->AddComponent<AppAnalyticsSdkManager>();
     MmpManager* mmp = kit->AddComponent<MmpManager>();
     auto* tables = kit->AddComponent<I18nResourcesManager>();
     tables->flags = BuildKitFlags();
@@ -79,7 +85,9 @@ std::unique_ptr<engine::GameObject> BuildKitTemplate(const VXConfig& config,
     // the attribution adapter stays asleep until the attribution services start
     engine::GameObject* vendor = kit->CreateChild("MmpVendorManager");
     vendor->SetActive(false);
-    mmp->mmpVendorManager = vendor->AddComponent<MmpVendorManager>();
+    auto* adapter = vendor->AddComponent<MmpVendorManager>();
+    adapter->attributionConfig = services::attribution::AttributionConfig::Load();
+    mmp->mmpVendorManager = adapter;
 
     BuildKitCanvas(*kit, *ads);
     return kit;

@@ -480,7 +480,9 @@ AdData AdsManager::OnAdRevenuePaidEvent(const std::string& adUnitId, const AdInf
     (void)adUnitId;
     AdData record;
     record.revenue = static_cast<float>(info.revenue);
-    record.country_code = _sdkConfiguration ? _sdkConfiguration->countryCode : std::string();
+    if (_sdkConfiguration) {
+        record.country_code = _sdkConfiguration->countryCode;
+    }
     record.network_name = info.networkName;
     record.ad_unit_id = info.adUnitId;
     record.network_placement = info.networkPlacement;

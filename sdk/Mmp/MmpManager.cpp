@@ -1,5 +1,7 @@
 #include "sdk/Mmp/MmpManager.hpp"
 
+#include <utility>
+
 #include "engine/GameObject.hpp"
 #include "sdk/Mmp/MmpBaseManager.hpp"
 #include "sdk/VXManager.hpp"
@@ -16,6 +18,9 @@ void MmpManager::OnCreate() {
 }
 
 void MmpManager::Init() {
+    if (_isInit) {
+        return;  // started once: a second start would raise OnMmpsInit again for handlers that already ran
+    }
     for (const engine::Ref<MmpBaseManager>& mmp : _mmps) {
         if (mmp) {
             // an adapter kept inactive in the template runs its frame steps only from now on
@@ -23,11 +28,18 @@ void MmpManager::Init() {
             mmp->Init();
         }
     }
-    OnMmpsInit.Invoke();
     _isInit = true;
+    for (const std::string& name : std::exchange(_pending, {})) {
+        SendEvent(name);
+    }
+    OnMmpsInit.Invoke();
 }
 
 void MmpManager::SendEvent(std::string_view name) {
+    if (!_isInit) {
+        _pending.emplace_back(name);
+        return;
+    }
     for (const engine::Ref<MmpBaseManager>& mmp : _mmps) {
         if (mmp) {
             mmp->SendEvent(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,8 @@ class MmpManager : public BaseManager {
 public:
     int GetExecutionOrder() const override { return -15; }
 
-    void Init();  // starts every adapter, then raises OnMmpsInit once
+    void Init();  // starts every adapter and sends what waited, then raises OnMmpsInit; once a run
+    // Before the adapters have started, events wait and go out as they start, in order.
     void SendEvent(std::string_view name);
     void SetConsent(bool consent);
     bool IsInit() const { return _isInit; }
@@ -25,5 +27,6 @@ protected:
 
 private:
     std::vector<engine::Ref<MmpBaseManager>> _mmps;
+    std::vector<std::string> _pending;  // events sent before the start
     bool _isInit = false;
 };

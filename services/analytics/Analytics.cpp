@@ -9,6 +9,7 @@ namespace services {
 namespace {
 struct State {
     bool initialized = false;
+    bool collectionEnabled = false;
     std::string logFile;
     std::vector<Analytics::Event> recorded;
     std::vector<Analytics::KitEvent> recordedKit;
@@ -74,6 +75,18 @@ void Analytics::SendKitEvent(KitService service, std::string_view name, std::vec
 }
 
 void Analytics::SetLogFile(std::string path) { Get().logFile = std::move(path); }
+
+void Analytics::CheckAndFixDependenciesAsync(std::function<void()> onDone) {
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (engine == nullptr || !onDone) {
+        return;
+    }
+    engine->CallLater(0.0f, std::move(onDone), true);
+}
+
+void Analytics::SetCollectionEnabled(bool enabled) { Get().collectionEnabled = enabled; }
+
+bool Analytics::IsCollectionEnabled() { return Get().collectionEnabled; }
 
 const std::vector<Analytics::Event>& Analytics::Recorded() { return Get().recorded; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ public:
     static void CustomEvent(std::string_view name, const std::map<std::string, std::string>& parameters);
     static void SendKitEvent(KitService service, std::string_view name, std::vector<KitParameter> parameters = {});
     static void SetLogFile(std::string path);  // empty: memory only
+    // The app analytics SDK's start: the check answers on the main loop in a later frame.
+    static void CheckAndFixDependenciesAsync(std::function<void()> onDone);
+    static void SetCollectionEnabled(bool enabled);
+    static bool IsCollectionEnabled();
     static const std::vector<Event>& Recorded();
     static const std::vector<KitEvent>& RecordedKitEvents();
     static void ClearRecorded();

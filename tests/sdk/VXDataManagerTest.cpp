@@ -100,17 +100,6 @@ TEST(VXDataManager, LevelMilestoneOnWinsOnlyAcrossRuns) {
     EXPECT_EQ(run.CountAppAnalytics("vx_level_finished"), 4);
 }
 
-TEST(VXDataManager, MilestoneBeforeAttributionStartsIsMarkedButNotSent) {
-    KitRun run;
-    run.Launch();  // no frame yet: the ads network, and with it the attribution services, has not started
-    for (int i = 0; i < 2; ++i) {
-        run.Kit().dataManager->IncrementRewardedsNb();
-    }
-    EXPECT_EQ(run.CountAttribution("2_rewardeds_watched"), 0);
-    EXPECT_EQ(run.CountAppAnalytics("vx_2_rewardeds_watched"), 1);
-    EXPECT_TRUE(VXDataManager::IsMmpEventSent("2_rewardeds_watched"));
-}
-
 TEST(VXDataManager, RevenueTableReadsBackOrFallsBackToEmpty) {
     struct Case {
         const char* stored;
