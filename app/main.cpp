@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/Clock.hpp"
 #include "engine/Context.hpp"
@@ -22,6 +24,7 @@
 #include "engine/platform/Platform.hpp"
 #include "scene/GameScene.hpp"
 #include "sdk/RequestManager.hpp"
+#include "sdk/Utils/KitTools.hpp"
 
 namespace {
 
@@ -30,6 +33,8 @@ constexpr double FIXED_STEP_SECONDS = 1.0 / 60.0;
 constexpr std::string_view USAGE =
     "usage: heartlaps [--headless] [--frames N] [--seconds S] [--screenshot PATH] [--data DIR] [--seed N]\n"
     "                 [--publisher URL]\n"
+    "       heartlaps kit-xml FILE create|update|delete ROOT ELEMENT [ATTRIBUTE...] [--set ATTRIBUTE...] [--after]\n"
+    "       heartlaps kit-import FILE\n"
     "  --headless         no window; time is simulated in fixed 1/60 s steps (one frame unless told)\n"
     "  --frames N         stop after N frames\n"
     "  --seconds S        stop after S seconds (simulated when headless)\n"
@@ -158,6 +163,12 @@ void RunWindowed(engine::Engine& engine, const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // the kit's build tools run as commands of the program, without the game
+    if (argc > 1 && (std::string_view(argv[1]) == "kit-xml" || std::string_view(argv[1]) == "kit-import")) {
+        const std::vector<std::string> args(argv + 2, argv + argc);
+        return std::string_view(argv[1]) == "kit-xml" ? KitTools::RunKitXml(args, std::cout, std::cerr)
+                                                      : KitTools::RunKitImport(args, std::cout, std::cerr);
+    }
     Options options;
     if (const auto error = ParseArguments(argc, argv, options)) {
         std::fprintf(stderr, "heartlaps: %s\n%.*s", error->c_str(), static_cast<int>(USAGE.size()), USAGE.data());

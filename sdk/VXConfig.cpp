@@ -44,3 +44,47 @@ engine::Result<VXConfig> VXConfig::FromJson(std::string_view text) {
     }
     return c;
 }
+
+void VXConfig::Import(const InfosData& infos) {
+    Name = infos.name;
+    SocialAppId = infos.socialnetwork_app_id;
+    SocialClientToken = infos.socialnetwork_client_token;
+    appleId = infos.ios_key;
+    MmpVendorEnabled = infos.mmps.tally.active;
+    AdNetworkAndroidAppId = infos.adnetwork_android_app_id;
+    AdNetworkIosAppId = infos.adnetwork_ios_app_id;
+    IosInterstitial = infos.housemediation.ios.interstitial;
+    IosRewarded = infos.housemediation.ios.rewarded;
+    IosBanner = infos.housemediation.ios.banner;
+    AndroidInterstitial = infos.housemediation.android.interstitial;
+    AndroidRewarded = infos.housemediation.android.rewarded;
+    AndroidBanner = infos.housemediation.android.banner;
+    SecondNetworkIosAppId = infos.secondnetwork_ios.app_id;
+    SecondNetworkIosInterstitial = infos.secondnetwork_ios.interstitial;
+    SecondNetworkIosRewarded = infos.secondnetwork_ios.rewarded;
+    SecondNetworkIosBanner = infos.secondnetwork_ios.banner;
+    SecondNetworkAndroidAppId = infos.secondnetwork_android.app_id;
+    SecondNetworkAndroidInterstitial = infos.secondnetwork_android.interstitial;
+    SecondNetworkAndroidRewarded = infos.secondnetwork_android.rewarded;
+    SecondNetworkAndroidBanner = infos.secondnetwork_android.banner;
+}
+
+std::vector<VxFieldAnnotation> VXConfig::InspectorAnnotations() {
+    std::vector<VxFieldAnnotation> annotations;
+    for (const char* field : {"Name", "SocialAppId", "SocialClientToken", "appleId", "MmpVendorEnabled",
+                              "AdNetworkAndroidAppId", "AdNetworkIosAppId", "IosInterstitial", "IosRewarded",
+                              "IosBanner", "AndroidInterstitial", "AndroidRewarded", "AndroidBanner"}) {
+        annotations.push_back({field, "Automatic import", false, {VxReadOnlyAttribute{}}});
+    }
+    for (const char* field : {"SecondNetworkIosAppId", "SecondNetworkIosInterstitial", "SecondNetworkIosRewarded",
+                              "SecondNetworkIosBanner", "SecondNetworkAndroidAppId", "SecondNetworkAndroidInterstitial",
+                              "SecondNetworkAndroidRewarded", "SecondNetworkAndroidBanner"}) {
+        annotations.push_back({field, "", true, {}});
+    }
+    annotations.push_back({"UseBannersInEditor", "", false, {VxBoolShowAttribute{"UseBanners", true, false}}});
+    annotations.push_back(
+        {"firstInterstitialDelay", "", false, {VxBoolShowAttribute{"useCustomFirstInterDelay", true, false}}});
+    annotations.push_back(
+        {"settingsWindowTemplate", "", false, {VxBoolShowAttribute{"overrideSettingsWindow", true, false}}});
+    return annotations;
+}
