@@ -1,13 +1,14 @@
 #pragma once
 
 // The game on its last map with the road full, as the scene wires it: a train of hearts of every level
-// running past every flirt spot, each girl levelled.
+// running past every flirt spot, each girl levelled, and the four production buildings filling their bags.
 #include <memory>
 #include <string>
 
 #include "engine/GameObject.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "scene/System.hpp"
+#include "road/Building.hpp"
 #include "road/CheckpointManager.hpp"
 #include "road/DriverManager.hpp"
 #include "road/Map.hpp"
@@ -54,6 +55,11 @@ struct FullRoad {
                 store.SetInt("CHECKPOINT_" + std::to_string(i), i);
                 store.SetInt("GIRL_" + std::to_string(i) + "_LEVEL", i % 12);
             }
+            for (size_t i = 0; i < Building::TYPE_COUNT; ++i) {
+                const auto type = static_cast<Building::BuildingType>(i);
+                store.SetInt(Building::LevelKey(type), 1);
+                store.SetInt(Building::UnlockedKey(type), 1);
+            }
         };
         return options;
     }
@@ -63,8 +69,13 @@ struct FullRoad {
 
     std::string Label() {
         const Map& map = CurrentMap();
+        size_t filling = 0;
+        for (const engine::Ref<Building>& building : map.buildings) {
+            filling += building && building->IsFilling() ? 1 : 0;
+        }
         return std::to_string(map.driverManager->GetDriverCount()) + " hearts, " +
-               std::to_string(map.checkpointManager->checkpoints.size()) + " spots";
+               std::to_string(map.checkpointManager->checkpoints.size()) + " spots, " + std::to_string(filling) +
+               " buildings filling";
     }
 
     GameHarness game;

@@ -1,7 +1,7 @@
-// Frame cost of the full road: the last map with 50 hearts of every level running past 30 flirt spots,
-// headless (movement, crossings with their income and effects, tweens), and the world pass that draws it,
-// counted, then drawn by SDL's software renderer offscreen and in a window. Costs are this thread's processor
-// time, reported as shares of a 60 fps frame.
+// Frame cost of the full road: the last map with 50 hearts of every level running past 30 flirt spots and
+// the four buildings filling, headless (movement, crossings with their income and effects, tweens), and the
+// world pass that draws it, counted, then drawn by SDL's software renderer offscreen and in a window. Costs are
+// this thread's processor time, reported as shares of a 60 fps frame.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>

@@ -33,6 +33,8 @@ public:
     // Plays the shown video to its end and closes it, or closes it at once; then lets the answer arrive.
     void FinishVideo(bool watchedToEnd);
     int Count(const std::string& eventName) const;  // raised since the game started
+    // What the store file holds for the key, as a killed process would leave it: -1 when absent.
+    int FlushedInt(const std::string& key) const;
     std::vector<std::string> BubbleTexts();          // the message bubbles on screen, oldest first
     int FlyingIcons(const std::string& iconName);    // pooled icons of that name in flight
 

@@ -19,6 +19,7 @@
 #include "screens/MenuGame.hpp"
 #include "screens/MenuRebirth.hpp"
 #include "services/ads/AdNetwork.hpp"
+#include "services/analytics/Analytics.hpp"
 #include "tests/screens/BuildingsGame.hpp"
 
 namespace {
@@ -31,6 +32,16 @@ std::map<std::string, BuildingsGame::Value> RosesAt(int level) {
 }
 
 bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->IsActiveSelf(); }
+
+std::map<std::string, std::string> LastEvent(const std::string& name) {
+    std::map<std::string, std::string> last;
+    for (const services::Analytics::Event& event : services::Analytics::Recorded()) {
+        if (event.name == name) {
+            last = event.parameters;
+        }
+    }
+    return last;
+}
 
 TEST(Buildings, EachLookFollowsTheStoredState) {
     struct Case {
@@ -165,6 +176,16 @@ TEST(Buildings, AWatchedVideoUnlocksWithTheCloseUpAndTheGrowth) {
     Building& roses = game.BuildingOf(Type::ROSES);
     EXPECT_EQ(game.Game().StoredInt("BUILDING_ROSES_LEVEL"), 1);
     EXPECT_EQ(game.Game().StoredInt("RV_COUNT"), 1);
+    const std::map<std::string, std::string> upgrade = LastEvent("UPGRADE");
+    for (const auto& [name, value] : std::map<std::string, std::string>{{"Type", "BUILDING"},
+                                                                      {"BuildingType", "ROSES"},
+                                                                      {"Cost", "RV"},
+                                                                      {"RVCount", "1"},
+                                                                      {"Level", "1"},
+                                                                      {"MapIndex", "2"}}) {
+        EXPECT_EQ(upgrade.contains(name) ? upgrade.at(name) : "(none)", value) << name;
+    }
+    EXPECT_TRUE(upgrade.contains("Playtime"));
     EXPECT_FALSE(game.Menu().IsOpen());
     EXPECT_EQ(game.Count("onUnlockBuilding"), 1);
     EXPECT_TRUE(roses.HasBeenUnlocked());

@@ -154,6 +154,7 @@ TEST(MenuBuildings, CollectGrantsRosesAndHeartsWithBubblesAndIcons) {
     EXPECT_TRUE(game.Screen().bCollect->GetGameObject().IsActiveSelf());
     game.Game().Tap(*game.Screen().bCollect);
     EXPECT_EQ(game.Game().StoredInt("ROSES"), 12);
+    EXPECT_EQ(game.FlushedInt("ROSES"), 12);
     EXPECT_EQ(game.Game().StoredInt("FREE_HEART_COUNT"), 3);
     EXPECT_EQ(game.Game().StoredInt("RESOURCE_ROSES_TO_COLLECT"), 0);
     EXPECT_EQ(game.Game().StoredInt("RESOURCE_HEARTS_TO_COLLECT"), 0);
@@ -191,6 +192,23 @@ TEST(MenuBuildings, AGoldBagPaysLapsOfIncomeWithIconsByTheShareOfTheMoney) {
         EXPECT_EQ(game.BubbleTexts(), (std::vector<std::string>{Utilities::ConvertUnit(gained) + " GOLD"}));
         EXPECT_EQ(game.FlyingIcons("GoldIcon"), c.icons);
     }
+}
+
+TEST(MenuBuildings, GoldIconsCountTenthsOfTheMoneyHeldInSinglePrecision) {
+    struct Case {
+        int64_t gained, before;
+        int icons;
+    };
+    const Case cases[] = {{1200, 1000, 10}, {100, 1000, 1}, {101, 1000, 2}, {450, 1000, 5},
+                          {0, 1, 1},        {7, 1, 10},     {1, 3, 4}};
+    for (const Case c : cases) {
+        SCOPED_TRACE(c.gained);
+        EXPECT_EQ(MenuBuildings::GoldIconCount(BigInteger(c.gained), BigInteger(c.before)), c.icons);
+    }
+    // past the float range the ratio is no number: one icon
+    const BigInteger huge = *BigInteger::Parse(std::string(60, '9'));
+    EXPECT_EQ(MenuBuildings::GoldIconCount(huge, huge), 1);
+    EXPECT_EQ(Utilities::ConvertUnit(BigInteger(1200)) + " GOLD", "1.2k GOLD");
 }
 
 TEST(MenuBuildings, ABoostBagAddsUnlimitedBoostSeconds) {

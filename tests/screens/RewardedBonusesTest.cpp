@@ -105,6 +105,9 @@ TEST(RewardedBonuses, AWatchedBonusPaysCountsAndRestartsTheOffer) {
         TakeBonus(game, c.bonus, true);
         EXPECT_EQ(game.Game().StoredInt("ROSES"), c.roses);
         EXPECT_EQ(game.Game().StoredInt("FREE_HEART_COUNT"), c.freeHearts);
+        if (c.roses > 0 || c.freeHearts > 0) {
+            EXPECT_EQ(game.FlushedInt(c.roses > 0 ? "ROSES" : "FREE_HEART_COUNT"), c.roses + c.freeHearts);
+        }
         EXPECT_EQ(game.Screen().bAdd->IsFree(), c.freeHearts > 0);
         EXPECT_EQ(game.Count("onEarnRose"), c.roses > 0 ? 1 : 0);
         if (c.icons > 0) {
