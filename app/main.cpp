@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "engine/Device.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/net/WebClient.hpp"
 #include "engine/platform/Platform.hpp"
 #include "scene/GameScene.hpp"
 #include "sdk/RequestManager.hpp"
@@ -29,6 +31,7 @@
 namespace {
 
 constexpr double FIXED_STEP_SECONDS = 1.0 / 60.0;
+constexpr auto QUIT_SENDING_TIME = std::chrono::seconds(2);  // wall time the last reports get to leave
 
 constexpr std::string_view USAGE =
     "usage: heartlaps [--headless] [--frames N] [--seconds S] [--screenshot PATH] [--data DIR] [--seed N]\n"
@@ -160,6 +163,18 @@ void RunWindowed(engine::Engine& engine, const Options& options) {
     }
 }
 
+// The quit hooks start the last reports (the kit's session, the studio's visit): they get a moment to leave
+// before the run ends and cancels what is still on the way.
+void QuitAndSendTheLastReports(engine::Engine& engine) {
+    engine.Quit();
+    engine::net::WebClient& web = engine::net::WebClient::Current();
+    const auto end = std::chrono::steady_clock::now() + QUIT_SENDING_TIME;
+    while (web.RunningCount() > 0 && std::chrono::steady_clock::now() < end) {
+        web.Poll();
+        engine::Platform::Sleep(0.005);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -208,5 +223,6 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty() && !context.Value()->GetPlatform().SaveScreenshot(options.screenshot)) {
         status = 1;
     }
+    QuitAndSendTheLastReports(engine);
     return status;  // the context ends the run: quit hooks, the store's last flush, the scene, the rest
 }
