@@ -38,7 +38,8 @@ struct XmlFile {
     // The names of the application's children, in order, with their android:name.
     std::string Children() const {
         std::string list;
-        for (const pugi::xml_node child : Read().document_element().child("application").children()) {
+        const pugi::xml_document document = Read();  // alive for the whole walk
+        for (const pugi::xml_node child : document.document_element().child("application").children()) {
             list += std::string(child.name()) + ":" + child.attribute("android:name").value() + " ";
         }
         return list;
@@ -128,7 +129,8 @@ TEST(XmlTool, CommandsEditTheFileAndImportTheSettings) {
                                    "android:value=9"},
                                   out, err),
               0);
-    EXPECT_STREQ(file.Read().document_element().child("application").child("meta-data").attribute("android:value").value(),
+    const pugi::xml_document edited = file.Read();
+    EXPECT_STREQ(edited.document_element().child("application").child("meta-data").attribute("android:value").value(),
                  "9");
     EXPECT_EQ(KitTools::RunKitXml({path, "rename", "", "x"}, out, err), 2);
 
