@@ -13,6 +13,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/ParentConstraint.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/ASystem.hpp"
 #include "framework/AssetsManager.hpp"
@@ -63,8 +64,6 @@ bool ChatPhone::OpenChat(int32_t girlIndex, int32_t chatLevel, std::function<voi
     _currentLevelChat = FindChatLevel(girlIndex, chatLevel);
     if (!_currentLevelChat) {
         engine::Log::Error("[ChatPhone] No chat data cached for girl {0}.", girlIndex);
-        // never inside the caller's own call: it may still be setting up its wait for the end
-        engine::tween::DelayedCall(0.0f, RaiseChatEnd, true);
         return false;
     }
     StopRoutine(_chat);
@@ -229,7 +228,9 @@ void ChatPhone::ScrollToBottom() {
         return;
     }
     engine::ForceRebuildLayoutImmediate(*content);
-    content->anchoredPosition.y = 0.0f;
+    if (scrollRect) {
+        scrollRect->SetVerticalNormalizedPosition(0.0f);
+    }
 }
 
 void ChatPhone::SetAvatarView(bool forced) {

@@ -19,6 +19,7 @@ class GameObject;
 class Image;
 class ParentConstraint;
 class RectTransform;
+class ScrollRect;
 class Text;
 }  // namespace engine
 
@@ -37,8 +38,8 @@ public:
     enum class Choice { None, Flirty, Normal };
 
     // Opens the phone on her chat level `chatLevel`: her own file in the current language, else girl 0's, else
-    // the English ones. With nothing to play the phone stays closed, the error is logged and "onChatEnd" is
-    // raised on a later frame, so whoever waits for the chat goes on. Returns whether the chat plays.
+    // the English ones. With nothing to play the phone stays closed and the error is logged; false tells the
+    // caller to go on as if the chat had ended, since no "onChatEnd" will come.
     bool OpenChat(int32_t girlIndex, int32_t chatLevel, std::function<void()> onComplete = {});
     void Hide() override;  // closes after the celebration, in real time
     void Leave();          // the player's way out at any moment: closes at once, the chat unfinished
@@ -59,6 +60,7 @@ public:
     engine::Ref<engine::Button> bBack;
     std::vector<engine::Ref<engine::GameObject>> footerElements;  // make way for the like button
     engine::Ref<engine::RectTransform> content;  // the conversation's column: the presentation, then bubbles
+    engine::Ref<engine::ScrollRect> scrollRect;  // the player drags the column to read back
     engine::Ref<engine::RectTransform> presentation;
     engine::Ref<engine::GameObject> choicesPanel;
     engine::Ref<engine::Button> btnChoiceFlirty;

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/ParentConstraint.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "scene/ScreenBuilder.hpp"
 #include "scene/UiBuild.hpp"
@@ -82,6 +83,8 @@ void BuildConversation(engine::GameObject& root, ChatPhone& phone) {
     engine::GameObject* viewport = ui::AddStretched(root, "Viewport");
     viewport->GetRectTransform()->sizeDelta = {0.0f, -(HEADER_HEIGHT + FOOTER_HEIGHT)};
     viewport->GetRectTransform()->anchoredPosition = {0.0f, (FOOTER_HEIGHT - HEADER_HEIGHT) / 2.0f};
+    ui::AddImage(*viewport, engine::Color{1.0f, 1.0f, 1.0f, 0.0f});  // takes the drags between the bubbles
+    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
 
     // anchored at the viewport's bottom, the column grows upwards as bubbles come, so the newest shows
     engine::GameObject* content = ui::AddRect(*viewport, "Content", {0.5f, 0.0f}, {0.0f, 0.0f});
@@ -96,6 +99,8 @@ void BuildConversation(engine::GameObject& root, ChatPhone& phone) {
     stack->childControlWidth = true;
     stack->sizeToChildren = true;
     phone.content = column;
+    scroll->content = column;
+    phone.scrollRect = scroll;
 
     engine::GameObject* presentation = ui::AddRect(*content, "Presentation", {0.5f, 0.5f}, {1042.0f, 520.0f});
     engine::GameObject* portrait = ui::AddRect(*presentation, "Portrait", {0.5f, 1.0f}, {320, 320}, {0, -170});
@@ -151,8 +156,8 @@ void BuildFooter(engine::GameObject& root, ChatPhone& phone) {
 }
 
 void BuildCelebration(engine::GameObject& root, ChatPhone& phone) {
-    engine::GameObject* pulse = ui::AddRect(root, "Pulse", {0.5f, 0.5f}, {900, 900});
-    phone.pulse = ui::AddImage(*pulse, engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, engine::Sprite::Circle(256));
+    engine::GameObject* pulse = ui::AddRect(root, "Pulse", {0.5f, 0.5f}, {600, 600});
+    phone.pulse = ui::AddImage(*pulse, engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, NamedSprite("HeartIcon"));
     phone.pulse->raycastTarget = false;
     pulse->GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
 

@@ -129,7 +129,7 @@ TEST(ChatFiles, ABrokenLevelIsDroppedAtLoadWithItsReason) {
     EXPECT_NE(lines[0].find("opening.whenWeStart"), std::string::npos) << lines[0];
 }
 
-TEST(ChatFiles, NothingToPlayKeepsThePhoneClosedAndStillEndsTheChat) {
+TEST(ChatFiles, NothingToPlayKeepsThePhoneClosedAndSaysSo) {
     struct Case {
         const char* name;
         std::map<std::string, std::string> files;
@@ -146,12 +146,11 @@ TEST(ChatFiles, NothingToPlayKeepsThePhoneClosedAndStillEndsTheChat) {
         int ended = 0;
         phone.game.Subscribe("onChatEnd", [&ended] { ++ended; });
         engine::Log::StartCapture();
-        EXPECT_FALSE(phone.Phone().OpenChat(5, c.chatLevel));
-        EXPECT_EQ(ended, 0);  // not inside the caller's own call
+        EXPECT_FALSE(phone.Phone().OpenChat(5, c.chatLevel));  // the caller goes on by itself
         EXPECT_TRUE(engine::Log::CapturedContains("[ChatPhone] No chat data cached for girl 5."));
         engine::Log::StopCapture();
-        phone.game.StepFrames(2);
-        EXPECT_EQ(ended, 1);
+        phone.game.StepSeconds(10.0);
+        EXPECT_EQ(ended, 0);
         EXPECT_FALSE(phone.IsOpen());
     }
 }

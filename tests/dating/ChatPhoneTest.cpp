@@ -7,8 +7,12 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasScaling.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/AssetsManager.hpp"
 #include "tests/dating/PhoneGame.hpp"
@@ -237,6 +241,34 @@ TEST(ChatPhone, ThePlayerCanLeaveMidChatAndComeBack) {
     EXPECT_FALSE(phone.IsOpen());
     ASSERT_TRUE(OpenUntil(phone, true));
     EXPECT_TRUE(phone.Bubbles().empty());
+}
+
+TEST(ChatPhone, ThePlayerDragsBackThroughTheChatAndTheNextLineShowsTheNewest) {
+    PhoneGame phone;
+    ChatPhone& p = phone.Phone();
+    ASSERT_TRUE(OpenUntil(phone, true));
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(phone.StepUntilChoices());
+        phone.game.Tap(*p.btnChoiceFlirty);
+    }
+    ASSERT_TRUE(phone.StepUntilChoices());
+    engine::RectTransform& view = *p.scrollRect->GetGameObject().GetRectTransform();
+    ASSERT_GT(p.content->GetLocalRect().height, view.GetLocalRect().height + 200.0f);
+    EXPECT_EQ(p.scrollRect->GetVerticalNormalizedPosition(), 0.0f);
+
+    const float pixels = 200.0f * engine::ui::CanvasScaling::ForScreen().scale;
+    const engine::Vec2 from = engine::RectTransformUtility::GetScreenCenter(view);
+    engine::Input::InjectPointer(engine::PointerAction::Press, from);
+    phone.game.StepFrames(1);
+    engine::Input::InjectPointer(engine::PointerAction::Move, {from.x, from.y - pixels});
+    phone.game.StepFrames(1);
+    engine::Input::InjectPointer(engine::PointerAction::Release, {from.x, from.y - pixels});
+    phone.game.StepFrames(1);
+    EXPECT_NEAR(p.content->anchoredPosition.y, -200.0f, 0.5f);  // older lines came down into view
+    EXPECT_TRUE(phone.ChoicesShown());                            // a drag is no choice
+
+    phone.game.Tap(*p.btnChoiceNormal);
+    EXPECT_EQ(p.scrollRect->GetVerticalNormalizedPosition(), 0.0f);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/ParentConstraint.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "tests/support/HeadlessEngineTest.hpp"
 
@@ -380,6 +381,44 @@ TEST_F(UiFixture, AConstrainedObjectFollowsTheWeightedMeanOfItsSources) {
     constraint->sources[0].weight = 0.0f;
     Step();
     EXPECT_NEAR(follower->GetRectTransform()->GetCanvasRect().y, 100.0f, 0.01f);
+}
+
+TEST_F(UiFixture, AScrollViewFollowsTheDragWithinTheContentsEdges) {
+    engine::GameObject* canvas = NewCanvas();
+    engine::GameObject* view = AddRect(*canvas, "View", {100.0f, 500.0f, 1000.0f, 1000.0f});
+    view->AddComponent<engine::Image>()->color = {1.0f, 1.0f, 1.0f, 0.0f};
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    engine::RectTransform* content = view->CreateChild("Content", true)->GetRectTransform();
+    content->SetAnchored({0.5f, 0.0f}, {1000.0f, 3000.0f}, {}, {0.5f, 0.0f});
+    scroll->content = content;
+    struct Case {
+        float contentHeight;
+        float dragDown;  // canvas units, from the view's middle
+        float position;  // afterwards, 0 at the bottom
+    };
+    for (const Case c : {Case{3000.0f, 500.0f, 0.25f}, Case{3000.0f, 400.0f, 0.45f}, Case{3000.0f, 5000.0f, 1.0f},
+                         Case{3000.0f, -700.0f, 0.65f}, Case{3000.0f, -9000.0f, 0.0f}, Case{600.0f, 300.0f, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.contentHeight << " " << c.dragDown);
+        content->sizeDelta.y = c.contentHeight;
+        const Vec2 from{600.0f, 1000.0f};
+        Input::InjectPointer(PointerAction::Press, ToScreen(from));
+        Step();
+        EXPECT_TRUE(scroll->IsDragging());
+        for (int step = 1; step <= 4; ++step) {  // a drag over a few frames
+            Input::InjectPointer(PointerAction::Move, ToScreen({from.x, from.y - c.dragDown * step / 4.0f}));
+            Step();
+        }
+        Input::InjectPointer(PointerAction::Release, ToScreen({from.x, from.y - c.dragDown}));
+        Step();
+        EXPECT_FALSE(scroll->IsDragging());
+        EXPECT_NEAR(scroll->GetVerticalNormalizedPosition(), c.position, 0.002f);
+        EXPECT_LE(content->anchoredPosition.y, 0.0f);
+    }
+    content->sizeDelta.y = 3000.0f;
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    EXPECT_EQ(content->anchoredPosition.y, -1000.0f);
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    EXPECT_EQ(content->anchoredPosition.y, 0.0f);
 }
 
 }  // namespace
