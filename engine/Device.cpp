@@ -1,5 +1,6 @@
 #include "engine/Device.hpp"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +113,15 @@ bool Device::OpenUrl(const std::string& url) {
     Log::Info("Device: open {}", url);
     Get().openedUrls.push_back(url);
     return true;
+}
+
+int64_t Device::UnixSeconds() {
+    const std::optional<int64_t>& fixed = Get().fixedUnixSeconds;
+    if (fixed) {
+        return *fixed;
+    }
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace engine

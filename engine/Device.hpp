@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@ public:
         std::string installerName = "local";
         std::string uniqueIdentifier;  // empty until first asked for; a test may set it
         std::vector<std::string> openedUrls;  // every address OpenUrl handed to the browser, in order
+        std::optional<int64_t> fixedUnixSeconds;  // a test sets the wall clock here; none reads the host's
     };
 
     static Info& Get();                      // the current engine's; editable: tests set what they need
@@ -43,6 +46,8 @@ public:
     // Made once per install and kept in its own file of the data folder, so wiping the store keeps it.
     static std::string UniqueIdentifier();
     static bool OpenUrl(const std::string& url);  // http and https only
+    // The wall clock in whole seconds since 1970 (UTC), for dates kept in the store or sent by a server.
+    static int64_t UnixSeconds();
 };
 
 }  // namespace engine

@@ -10,4 +10,8 @@ std::string GirlLevelKey(int32_t girl) {
     return "GIRL_" + std::to_string(girl) + "_LEVEL";
 }
 
+std::string NewSelfieKey(int32_t girl) {
+    return "NEW_SELFIE_" + std::to_string(girl);
+}
+
 }  // namespace keys

@@ -25,5 +25,6 @@ inline constexpr const char* GIRL_UPGRADE = "GIRL_UPGRADE";
 
 std::string CheckpointKey(int32_t index);  // "CHECKPOINT_<index>": the girl at that flirt spot
 std::string GirlLevelKey(int32_t girl);    // "GIRL_<girl>_LEVEL"
+std::string NewSelfieKey(int32_t girl);    // "NEW_SELFIE_<girl>": a selfie unlocked since her gallery last opened
 
 }  // namespace keys

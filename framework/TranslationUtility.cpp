@@ -84,3 +84,5 @@ void TranslationUtility::SetFont(engine::Text& text, FontType type) const {
     }
     text.font = position < bloc->fonts.size() ? bloc->fonts[position] : bloc->fonts.front();
 }
+
+std::string TranslationUtility::ToUpper(std::string_view text) const { return engine::text::ToUpper(text, CurrentCode()); }

@@ -47,6 +47,7 @@ public:
     std::string GetTranslation(std::string_view word) const;
     std::string GetTranslation(std::string_view word, engine::Text& text, FontType type) const;
     void SetFont(engine::Text& text, FontType type) const;
+    std::string ToUpper(std::string_view text) const;  // by the current language's case rules
 
     std::vector<FontBloc> fonts;
 

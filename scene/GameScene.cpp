@@ -30,6 +30,7 @@
 #include "scene/ScreenBuilder.hpp"
 #include "scene/Sounds.hpp"
 #include "scene/StateMenusBuilder.hpp"
+#include "scene/DatingScreensBuilder.hpp"
 #include "scene/UiBuild.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "road/HeartPopup.hpp"
@@ -72,6 +73,7 @@ void RegisterTemplates() {
     RegisterRoadTemplates();
     RegisterSpotTemplates();
     RegisterPhoneTemplates();
+    RegisterCardTemplates();
     if (g_numberMaps < 4) {
         engine::Log::Error("GameScene: {} map templates, the game needs at least 4", g_numberMaps);
     }
@@ -130,6 +132,7 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     game->heartPopupStatic = BuildHeartPopup(*canvas, *game->moneyManager);
     BuildScreenPanels(*canvas, *game);
     game->chatPhone = BuildChatPhone(*canvas);
+    BuildCardScreens(*canvas, *game);
     BuildRebirthMenu(*canvas, *game);
     auto [win, lose] = BuildEndMenus(*canvas);
     BuildUnlockPanel(*canvas, *popups);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dating/CardSelection.hpp"
 #include "dating/FlirtBook.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
@@ -62,6 +63,9 @@ void MenuGame::Start() {
     Refresh();
     if (flirtBook) {
         flirtBook->Init();
+    }
+    if (cardSelection) {
+        cardSelection->Init();
     }
     if (building) {
         building->Init();

@@ -18,6 +18,7 @@ class Text;
 
 class CardManager;
 class CardPopup;
+class CardSelection;
 class ChatPhone;
 class FlirtBook;
 class FlyingRewardManager;
@@ -77,6 +78,7 @@ public:
     engine::Ref<engine::Image> goldRushFillBar;
     engine::Ref<engine::CanvasGroup> boostImage;
     engine::Ref<CardPopup> cardPopup;
+    engine::Ref<CardSelection> cardSelection;  // the date screen
 
 protected:
     void Start() override;
