@@ -7,17 +7,22 @@
 #include <string>
 
 #include "engine/Device.hpp"
+#include "engine/Ref.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Templates.hpp"
 
 namespace engine {
 
+namespace camera {
+class Camera;
+}
 namespace net {
 class WebClient;
 }
 
 // The process state that lives for one run and goes with its engine: the statics the game reads it through
-// (Random, Templates, Device, Screen) find it in the current engine, so a new run starts from defaults.
+// (Random, Templates, Device, Screen, the main camera) find it in the current engine, so a new run starts
+// from defaults.
 struct EngineState {
     struct ScreenSize {
         int width = static_cast<int>(Screen::REFERENCE_WIDTH);
@@ -31,6 +36,7 @@ struct EngineState {
     ScreenSize screen;
     std::unique_ptr<net::WebClient> webClient;  // made at the first request of the run
     int qualityLevel = 3;  // QualitySettings: everything drawn until the game chooses
+    Ref<camera::Camera> mainCamera;  // the world is drawn through it
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ class Sbillboard : public BrisqBehaviour {
 public:
     void LookAtCam();
 
-    engine::Ref<engine::Transform> customCam;  // none: the camera rig's main camera
+    engine::Ref<engine::Transform> customCam;  // none: the scene's main camera
 
 protected:
     void Start() override;

@@ -4,57 +4,128 @@
 #include <cmath>
 
 #include "engine/GameObject.hpp"
-#include "engine/Math.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Time.hpp"
+#include "engine/camera/Camera.hpp"
+#include "engine/camera/CameraBrain.hpp"
+#include "engine/camera/CameraNoise.hpp"
+#include "engine/camera/TargetGroup.hpp"
+#include "engine/camera/VirtualCamera.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "framework/ASystem.hpp"
 #include "framework/EventManager.hpp"
+#include "road/Driver.hpp"
 #include "road/DriverManager.hpp"
 #include "road/Map.hpp"
 
-CameraBehaviour::View::View(engine::Vec3 position, engine::Quat rotation, float fieldOfView, float width, float height)
-    : _position(position),
-      _right(rotation.Rotate({1.0f, 0.0f, 0.0f})),
-      _up(rotation.Rotate(engine::Vec3::Up())),
-      _forward(rotation.Rotate(engine::Vec3::Forward())),
-      _centre{width * 0.5f, height * 0.5f} {
-    const float halfAngle = std::clamp(fieldOfView, 1.0f, 179.0f) * 0.5f * engine::PI / 180.0f;
-    _focal = height * 0.5f / std::tan(halfAngle);
+namespace {
+using engine::camera::VirtualCamera;
+
+void SetCameraEnabled(const engine::Ref<VirtualCamera>& camera, bool enabled) {
+    if (camera) {
+        camera->SetEnabled(enabled);
+    }
+}
+}  // namespace
+
+void CameraBehaviour::OnCreate() { cam(this); }
+
+void CameraBehaviour::Start() {
+    if (followCam) {
+        _noise = followCam->noise;
+    }
 }
 
-CameraBehaviour::View CameraBehaviour::View::LookingAt(engine::Vec3 focus, engine::Vec3 offset, float fieldOfView,
-                                                       float width, float height) {
-    return View(focus + offset, engine::Quat::LookRotation(-offset, engine::Vec3::Up()), fieldOfView, width, height);
+void CameraBehaviour::SetOffsets() {
+    for (const engine::Ref<VirtualCamera>& camera : {followCam, detailsCamera, panCam}) {
+        if (camera) {
+            camera->followOffset = offset;
+        }
+    }
 }
 
-void CameraBehaviour::OnCreate() {
-    cam(this);
-    Place(DesiredFocus());
+void CameraBehaviour::ClearPriorities() {
+    for (const engine::Ref<VirtualCamera>& camera : {followCam, wideViewCamera, detailsCamera, panCam}) {
+        if (camera) {
+            camera->priority = 0;
+        }
+    }
+}
+
+void CameraBehaviour::Raise(const engine::Ref<VirtualCamera>& camera) {
+    ClearPriorities();
+    if (camera) {
+        camera->priority = 1;
+    }
+}
+
+void CameraBehaviour::SetBrainEnabled(bool enabled) {
+    if (brain) {
+        brain->SetEnabled(enabled);
+    }
 }
 
 void CameraBehaviour::Reset(const engine::Vec3& value) {
     offset = value;
-    _paused = false;
-    _snap = true;
-    _closeUp = nullptr;
+    SetOffsets();
     isBusy = true;
     // a pan just before the map change would otherwise leave the automatic framing off for good
     _playerControlActive = false;
     _isManualZoom = false;
     StopRoutine(_returnToFollowRoutine);
     StopRoutine(_introRoutine);
+    StopRoutine(_closeUpRoutine);
     _panReturnTween.Kill();
-    TweenFieldOfView(INTRO_FIELD_OF_VIEW, 0.5f);
     SubscribeRefresh();
     Refresh();
+    _resetFrame = engine::Time::frameCount();
+    StartIntroFlight();
     _introRoutine = InvokeCallback(INTRO_SECONDS, [self = engine::Ref<CameraBehaviour>(this)] {
-        if (self) {
-            self->isBusy = false;
-            self->Refresh();
+        if (!self) {
+            return;
         }
+        self->Raise(self->followCam);
+        SetCameraEnabled(self->followCam, true);
+        self->isBusy = false;
+        self->Refresh();
     });
-    Place(DesiredFocus());
+}
+
+// The wide view starts where the follow view frames and flies to the map's overview; the new map shows at
+// once, not blended from the old one.
+void CameraBehaviour::StartIntroFlight() {
+    SetCameraEnabled(followCam, true);
+    if (followCam && followCam->follow) {
+        followCam->SnapToTarget();
+    } else if (followCam) {
+        // nothing to follow yet: the middle of the map
+        followCam->GetTransform().SetPosition(mapBounds.center + offset);
+        followCam->GetTransform().SetRotation(engine::Quat::LookRotation(-offset, engine::Vec3::Up()));
+    }
+    if (wideViewCamera && followCam) {
+        _introFlight.Kill();
+        _introZoom.Kill();
+        engine::Transform& wide = wideViewCamera->GetTransform();
+        wide.SetPosition(followCam->GetTransform().GetPosition());
+        wide.SetRotation(followCam->GetTransform().GetRotation());
+        wideViewCamera->lens = followCam->lens;
+        _introFlight = engine::tween::MoveTo(&wide, mapBounds.center + offset, INTRO_FLIGHT_SECONDS);
+        _introZoom = engine::tween::FloatFromTo(
+            followCam->lens.fieldOfView, INTRO_FIELD_OF_VIEW, INTRO_ZOOM_SECONDS,
+            [wideView = wideViewCamera](float v) {
+                if (wideView) {
+                    wideView->lens.fieldOfView = v;
+                }
+            });
+    }
+    Raise(wideViewCamera);
+    SetCameraEnabled(wideViewCamera, true);
+    SetCameraEnabled(followCam, false);
+    SetBrainEnabled(true);
+    if (brain) {
+        brain->Cut();
+        brain->UpdateNow(0.0f);
+    }
 }
 
 void CameraBehaviour::SubscribeRefresh() {
@@ -99,37 +170,58 @@ void CameraBehaviour::Refresh() {
     for (int i = 0; i < n; ++i) {
         _targetWeights.push_back(n / (i + 1));
     }
+    if (targetGroup && drivers != nullptr) {
+        std::vector<engine::camera::TargetGroup::Target>& targets = targetGroup->targets;
+        targets.clear();
+        const auto& hearts = drivers->GetDrivers();
+        for (size_t i = 0; i < hearts.size() && i < _targetWeights.size(); ++i) {
+            if (hearts[i]) {
+                targets.push_back({&hearts[i]->GetTransform(), static_cast<float>(_targetWeights[i]), 0.0f});
+            }
+        }
+        targetGroup->UpdateTransform();
+    }
     if (isBusy || _isManualZoom) {
         return;
     }
     const float target = AutomaticFieldOfView(n);
-    TweenFieldOfView(target, ZoomTweenSeconds(fieldOfView, target));
+    TweenFieldOfView(target, ZoomTweenSeconds(CurrentZoomValue(), target));
 }
 
 void CameraBehaviour::TweenFieldOfView(float to, float seconds) {
     _zoomTween.Kill();
-    _zoomTween =
-        engine::tween::FloatFromTo(fieldOfView, to, seconds, [self = engine::Ref<CameraBehaviour>(this)](float v) {
-            if (self) {
-                self->fieldOfView = v;
-            }
-        });
+    if (!followCam) {
+        return;
+    }
+    _zoomTween = engine::tween::FloatFromTo(CurrentZoomValue(), to, seconds, [follow = followCam](float v) {
+        if (follow) {
+            follow->lens.fieldOfView = v;
+        }
+    });
 }
 
 void CameraBehaviour::EnterPlayerControl() {
     StopRoutine(_returnToFollowRoutine);
-    if (!_playerControlActive) {
-        const engine::Vec3 forward = GetTransform().GetRotation().Rotate(engine::Vec3::Forward());
-        const engine::Vec3 right = GetTransform().GetRotation().Rotate({1.0f, 0.0f, 0.0f});
+    if (!_playerControlActive && followCam) {
+        const engine::Transform& follow = followCam->GetTransform();
+        const engine::Vec3 forward = follow.Forward();
         const auto flat = [](engine::Vec3 v) {
             v.y = 0.0f;
             return v.Length() <= 0.00001f ? engine::Vec3{} : v.Normalized();
         };
-        _panCamRight = flat(right);
+        _panCamRight = flat(follow.Right());
         _panCamForward = flat(forward);
-        _panReferenceDistance = forward.y < 0.0f ? GetTransform().GetPosition().y / -forward.y : offset.Length();
-        _panAnchor = _focus;
-        _manualZoomValue = fieldOfView;
+        _panReferenceDistance = forward.y < 0.0f ? follow.GetPosition().y / -forward.y : offset.Length();
+        MoveAnchor(follow.GetPosition() - offset);
+        _manualZoomValue = CurrentZoomValue();
+        if (panCam) {
+            panCam->GetTransform().SetPosition(follow.GetPosition());
+            panCam->GetTransform().SetRotation(follow.GetRotation());
+            panCam->lens.fieldOfView = _manualZoomValue;
+            panCam->follow = panView ? panView : panAnchor;
+            panCam->lookAt = panCam->follow;
+        }
+        Raise(panCam);
         _playerControlActive = true;
     }
     _returnToFollowRoutine = InvokeCallback(RETURN_TO_FOLLOW_DELAY, [self = engine::Ref<CameraBehaviour>(this)] {
@@ -137,8 +229,22 @@ void CameraBehaviour::EnterPlayerControl() {
             self->_playerControlActive = false;
             self->_isManualZoom = false;
             self->_returnToFollowRoutine = {};
+            self->Raise(self->followCam);
         }
     });
+}
+
+void CameraBehaviour::MoveAnchor(engine::Vec3 position) {
+    if (panAnchor) {
+        panAnchor->SetPosition(position);
+    }
+    // the view goes past the edge by less and less, never more than the elastic range
+    if (panView) {
+        const engine::Vec3 low = mapBounds.center - mapBounds.extents;
+        const engine::Vec3 high = mapBounds.center + mapBounds.extents;
+        panView->SetPosition({ElasticClamp(position.x, low.x, high.x, elasticRange), position.y,
+                              ElasticClamp(position.z, low.z, high.z, elasticRange)});
+    }
 }
 
 void CameraBehaviour::Pan(engine::Vec2 screenDelta) {
@@ -148,7 +254,7 @@ void CameraBehaviour::Pan(engine::Vec2 screenDelta) {
     _panReturnTween.Kill();
     EnterPlayerControl();
     const float height = std::max(static_cast<float>(engine::Screen::height()), 1.0f);
-    const float aspect = static_cast<float>(engine::Screen::width()) / height;
+    const float aspect = mainCam ? mainCam->Aspect() : static_cast<float>(engine::Screen::width()) / height;
     const float visible = 2.0f * _panReferenceDistance * std::tan(_manualZoomValue * 0.5f * engine::PI / 180.0f);
     const float u = visible / height;
     const engine::Vec3 m = -(_panCamRight * (screenDelta.x * u * aspect)) - _panCamForward * (screenDelta.y * u);
@@ -156,13 +262,14 @@ void CameraBehaviour::Pan(engine::Vec2 screenDelta) {
         const float d = std::max(value - (centre + extent), (centre - extent) - value);
         return d > 0.0f ? 1.0f / (d / elasticRange + 1.0f) : 1.0f;
     };
-    const float fx = factor(_panAnchor.x, mapBounds.center.x, mapBounds.extents.x);
-    const float fz = factor(_panAnchor.z, mapBounds.center.z, mapBounds.extents.z);
-    _panAnchor = _panAnchor + engine::Vec3{m.x * panSpeed * fx, m.y * panSpeed, m.z * panSpeed * fz};
+    const engine::Vec3 anchor = PanAnchor();
+    const float fx = factor(anchor.x, mapBounds.center.x, mapBounds.extents.x);
+    const float fz = factor(anchor.z, mapBounds.center.z, mapBounds.extents.z);
+    MoveAnchor(anchor + engine::Vec3{m.x * panSpeed * fx, m.y * panSpeed, m.z * panSpeed * fz});
 }
 
 void CameraBehaviour::EndPan() {
-    const engine::Vec3 from = _panAnchor;
+    const engine::Vec3 from = PanAnchor();
     const engine::Vec3 to{
         std::clamp(from.x, mapBounds.center.x - mapBounds.extents.x, mapBounds.center.x + mapBounds.extents.x), from.y,
         std::clamp(from.z, mapBounds.center.z - mapBounds.extents.z, mapBounds.center.z + mapBounds.extents.z)};
@@ -174,7 +281,7 @@ void CameraBehaviour::EndPan() {
     _panReturnTween = engine::tween::FloatFromTo(0.0f, 1.0f, PAN_RETURN_SECONDS,
                                                  [self = engine::Ref<CameraBehaviour>(this), from, to](float t) {
                                                      if (self) {
-                                                         self->_panAnchor = engine::Vec3::Lerp(from, to, t);
+                                                         self->MoveAnchor(engine::Vec3::Lerp(from, to, t));
                                                      }
                                                  });
     _panReturnTween.SetEase(engine::tween::Ease::OutQuad);
@@ -187,73 +294,104 @@ void CameraBehaviour::Zoom(float pinchDeltaPixels) {
     EnterPlayerControl();
     _isManualZoom = true;
     _manualZoomValue = std::clamp(_manualZoomValue - 0.05f * pinchDeltaPixels, minZoom, maxZoom);
+    if (panCam) {
+        panCam->lens.fieldOfView = _manualZoomValue;
+    }
 }
 
 void CameraBehaviour::FollowTarget(engine::Transform* target) {
-    followed = target;
-    _paused = false;
-    if (_snap) {
-        Place(DesiredFocus());
+    if (followCam) {
+        followCam->follow = target;
+        followCam->lookAt = target;
+    }
+    // the map build's own target: the introduction starts from the view of it
+    if (isBusy && engine::Time::frameCount() == _resetFrame) {
+        StartIntroFlight();
     }
 }
 
 void CameraBehaviour::FollowTargetDelay(engine::Transform* target, float delay) {
-    _closeUp = target;
-    _closeUpUntil = engine::Time::time() + static_cast<double>(std::max(delay, 0.0f));
-    _paused = false;
+    if (detailsCamera) {
+        detailsCamera->follow = target;
+        detailsCamera->lookAt = target;
+        detailsCamera->lens = followCam ? followCam->lens : detailsCamera->lens;
+        detailsCamera->SnapToTarget();
+    }
+    Raise(detailsCamera);
+    StopRoutine(_closeUpRoutine);
+    _closeUpRoutine = InvokeCallback(std::max(delay, 0.0f), [self = engine::Ref<CameraBehaviour>(this)] {
+        if (self) {
+            self->Raise(self->followCam);
+        }
+    });
 }
 
 void CameraBehaviour::Pause() {
-    _paused = true;
+    SetCameraEnabled(wideViewCamera, false);
+    SetCameraEnabled(followCam, false);
+    SetBrainEnabled(false);
 }
 
-engine::Vec3 CameraBehaviour::DesiredFocus() const {
-    if (_playerControlActive) {
-        return _panAnchor;
+void CameraBehaviour::ShakeCamera(float intensity, float duration, float frequency) {
+    if (!_noise) {
+        return;
     }
-    if (_closeUp && engine::Time::time() < _closeUpUntil) {
-        return _closeUp->GetPosition();
+    if (_shakeEnd.IsActive()) {
+        if (intensity <= _noise->amplitudeGain) {
+            return;
+        }
+        _shakeEnd.Kill();
     }
-    return FollowedFocus();
+    _noise->amplitudeGain = intensity;
+    _noise->frequencyGain = frequency;
+    _shakeEnd = engine::tween::DelayedCall(duration, [noise = _noise] {
+        if (noise) {
+            noise->amplitudeGain = 0.0f;
+        }
+    });
 }
 
-engine::Vec3 CameraBehaviour::FollowedFocus() const {
-    return followed ? followed->GetPosition() : mapBounds.center;  // nothing to follow yet: the middle of the map
+float CameraBehaviour::CurrentZoomValue() const {
+    if (_playerControlActive && panCam) {
+        return panCam->lens.fieldOfView;
+    }
+    return FollowFieldOfView();
 }
+
+float CameraBehaviour::FollowFieldOfView() const {
+    return followCam ? followCam->lens.fieldOfView : DEFAULT_FIELD_OF_VIEW;
+}
+
+engine::Vec3 CameraBehaviour::PanAnchor() const { return panAnchor ? panAnchor->GetPosition() : engine::Vec3{}; }
 
 engine::Vec3 CameraBehaviour::GetPanOffset() const {
-    return _playerControlActive ? _panAnchor - FollowedFocus() : engine::Vec3{};
+    if (!_playerControlActive) {
+        return {};
+    }
+    const engine::Transform* followed = followCam ? followCam->follow.Get() : nullptr;
+    return PanAnchor() - (followed != nullptr ? followed->GetPosition() : mapBounds.center);
 }
 
-void CameraBehaviour::Place(engine::Vec3 focus) {
-    _focus = focus;
-    engine::Transform& transform = GetTransform();
-    transform.SetPosition(focus + offset);
-    transform.SetRotation(engine::Quat::LookRotation(-offset, engine::Vec3::Up()));
-}
-
-void CameraBehaviour::LateUpdate() {
-    if (_paused) {
-        return;
-    }
-    const engine::Vec3 desired = DesiredFocus();
-    if (_snap) {
-        _snap = false;
-        Place(desired);
-        return;
-    }
-    const float blend = 1.0f - std::exp(-FOLLOW_SHARPNESS * engine::Time::deltaTime());
-    Place(engine::Vec3::Lerp(_focus, desired, blend));
+engine::Transform* CameraBehaviour::TargetGroupTransform() const {
+    return targetGroup ? &targetGroup->GetTransform() : nullptr;
 }
 
 CameraBehaviour::View CameraBehaviour::GetView(float width, float height) const {
-    return View(GetTransform().GetPosition(), GetTransform().GetRotation(), CurrentZoomValue(), width, height);
-}
-
-CameraBehaviour::View CameraBehaviour::GetView() const {
-    return GetView(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    if (mainCam) {
+        return mainCam->GetView(width, height);
+    }
+    return View::LookingAt(mapBounds.center, offset, DEFAULT_FIELD_OF_VIEW, width, height);
 }
 
 engine::Vec3 CameraBehaviour::WorldToScreenPoint(const engine::Vec3& world) const {
-    return GetView().WorldToScreenPoint(world);
+    return GetView(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()))
+        .WorldToScreenPoint(world);
 }
+
+engine::Vec3 CameraBehaviour::GetEyePosition() const {
+    return mainCam ? mainCam->GetTransform().GetPosition() : mapBounds.center + offset;
+}
+
+engine::Vec3 CameraBehaviour::GetFocus() const { return GetEyePosition() - offset; }
+
+bool CameraBehaviour::IsPaused() const { return brain && !brain->IsEnabled(); }

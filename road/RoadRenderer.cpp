@@ -8,6 +8,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/Math.hpp"
+#include "engine/camera/Camera.hpp"
 #include "engine/fx/Animator.hpp"
 #include "engine/QualitySettings.hpp"
 #include "engine/fx/ParticleSystem.hpp"
@@ -153,7 +154,7 @@ void RoadRenderer::OnDisable() {
 }
 
 CameraBehaviour::View RoadRenderer::CurrentView(float width, float height) const {
-    if (const CameraBehaviour* camera = cam()) {
+    if (const engine::camera::Camera* camera = engine::camera::Camera::Main()) {
         return camera->GetView(width, height);
     }
     const engine::Vec3 focus = map && map->mapCenter ? map->mapCenter->GetPosition() : engine::Vec3{};

@@ -12,11 +12,11 @@
 #include "scene/System.hpp"
 #include "framework/TranslationUtility.hpp"
 #include "framework/Utilities.hpp"
-#include "road/CameraBehaviour.hpp"
 #include "road/DriverManager.hpp"
 #include "road/Map.hpp"
 #include "road/Player.hpp"
 #include "scene/ButtonBarBuilder.hpp"
+#include "scene/CameraRigBuilder.hpp"
 #include "scene/ContentSprites.hpp"
 #include "scene/Fonts.hpp"
 #include "scene/GameScreenBuilder.hpp"
@@ -102,11 +102,7 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     ResourcesManager* resources = root->CreateChild("ResourcesManager")->AddComponent<ResourcesManager>();
     resources->numberMaps = g_numberMaps;
     PopupManager* popups = root->CreateChild("PopupManager")->AddComponent<PopupManager>();
-    // the map offsets were framed at 50 degrees: narrower cuts the road's sides on a portrait screen, and the
-    // hand zoom reaches below that so zooming in always narrows
-    CameraBehaviour* camera = root->CreateChild("Camera")->AddComponent<CameraBehaviour>();
-    camera->minFov = CameraBehaviour::DEFAULT_FIELD_OF_VIEW;
-    camera->minZoom = 40.0f;
+    BuildCameraRig(*root);
     root->CreateChild("Player")->AddComponent<Player>();
     BuildMusic(*root)->SetActive(true);
 

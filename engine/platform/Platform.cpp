@@ -11,6 +11,7 @@
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Screen.hpp"
+#include "engine/camera/Camera.hpp"
 #include "engine/input/InputState.hpp"
 #include "engine/render/FontLibrary.hpp"
 #include "engine/render/NullRenderer.hpp"
@@ -280,7 +281,8 @@ void Platform::OnRender() {
 }
 
 void Platform::DrawFrame(render::Renderer& renderer) {
-    renderer.BeginFrame(_options.clearColor);
+    const camera::Camera* main = camera::Camera::Main();
+    renderer.BeginFrame(main != nullptr ? main->backgroundColor : _options.clearColor);
     const std::vector<Drawer> drawers = _drawers;  // a drawer may add or remove drawers
     for (const Drawer& drawer : drawers) {
         try {

@@ -372,7 +372,7 @@ TEST(TouchInput, AMapBuildForgetsTheHandFraming) {
     game.Game().GetSystem().Reset();
     EXPECT_EQ(camera.GetPanOffset(), engine::Vec3{});
     EXPECT_FALSE(camera.IsManualZoom());
-    EXPECT_FLOAT_EQ(camera.CurrentZoomValue(), camera.fieldOfView);
+    EXPECT_FLOAT_EQ(camera.CurrentZoomValue(), camera.FollowFieldOfView());
 }
 
 TEST(TouchInput, LegacyHoldLastsWhileTheFingerRests) {

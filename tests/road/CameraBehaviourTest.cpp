@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "engine/Time.hpp"
+#include "engine/camera/CameraBrain.hpp"
+#include "engine/camera/CameraNoise.hpp"
+#include "engine/camera/VirtualCamera.hpp"
 #include "framework/EventManager.hpp"
 
 #include "road/CameraBehaviour.hpp"
 #include "road/Checkpoint.hpp"
 #include "road/CheckpointManager.hpp"
+#include "road/Driver.hpp"
 #include "road/DriverManager.hpp"
 #include "scene/System.hpp"
 #include "road/Map.hpp"
@@ -79,7 +83,7 @@ TEST(CameraBehaviour, HeartsWeighTheirCountOverTheirPlaceAndTheLiveViewFollowsTh
         train.AddAction();
     }
     spots.game.StepSeconds(2.1);
-    EXPECT_NEAR(camera.fieldOfView, camera.AutomaticFieldOfView(8), 1e-3f);
+    EXPECT_NEAR(camera.FollowFieldOfView(), camera.AutomaticFieldOfView(8), 1e-3f);
 }
 
 TEST(CameraBehaviour, PanAndZoomWaitForTheIntroductionThenEaseBackAndReturnToFollow) {
@@ -158,4 +162,98 @@ TEST(CameraBehaviour, ANewMapEndsPlayerControlAndRefreshesOnce) {
     spots.NextMap();
     spots.NextMap();
     EXPECT_EQ(handlers(), once);
+}
+
+namespace {
+float Distance(engine::Vec3 a, engine::Vec3 b) { return (a - b).Length(); }
+}  // namespace
+
+TEST(CameraBehaviour, ANewMapFliesTheWideViewToItsOverviewThenTheFollowCameraFramesTheHeartsByWeight) {
+    SpotGame spots({{"SAVED_DRIVERS", std::string("0,0,0")}});
+    CameraBehaviour& camera = *BrisqBehaviour::cam();
+    spots.NextMap();  // the second map frames the hearts, not its centre
+    const engine::camera::CameraBrain& brain = *camera.brain;
+    EXPECT_EQ(brain.GetLiveCamera(), camera.wideViewCamera.Get());
+    EXPECT_EQ(camera.followCam->follow.Get(), camera.TargetGroupTransform());
+    spots.game.StepSeconds(0.55);
+    EXPECT_FLOAT_EQ(camera.wideViewCamera->lens.fieldOfView, CameraBehaviour::INTRO_FIELD_OF_VIEW);
+    spots.game.StepSeconds(0.5);
+    const engine::Vec3 overview = camera.mapBounds.center + camera.offset;
+    EXPECT_LT(Distance(camera.wideViewCamera->GetTransform().GetPosition(), overview), 1e-4f);
+    EXPECT_TRUE(camera.isBusy);
+
+    spots.game.StepSeconds(1.0);
+    EXPECT_FALSE(camera.isBusy);
+    EXPECT_EQ(brain.GetLiveCamera(), camera.followCam.Get());
+    // three hearts weigh 3, 1 and 1: the group stands at their weighted middle
+    const auto& hearts = spots.CurrentMap().driverManager->GetDrivers();
+    ASSERT_EQ(hearts.size(), 3u);
+    const engine::Vec3 middle = (hearts[0]->GetTransform().GetPosition() * 3.0f +
+                                 hearts[1]->GetTransform().GetPosition() + hearts[2]->GetTransform().GetPosition()) *
+                                (1.0f / 5.0f);
+    EXPECT_LT(Distance(camera.TargetGroupTransform()->GetPosition(), middle), 1e-4f);
+}
+
+TEST(CameraBehaviour, ACloseUpShowsItsTargetForItsDelayThenTheFollowView) {
+    SpotGame spots({{"CHECKPOINT_COUNT", 1}});
+    CameraBehaviour& camera = *BrisqBehaviour::cam();
+    spots.game.StepSeconds(2.1);
+    engine::Transform& building = spots.Spot(0).GetTransform();
+    camera.FollowTargetDelay(&building, 2.0f);
+    spots.game.StepSeconds(1.9);
+    EXPECT_EQ(camera.brain->GetLiveCamera(), camera.detailsCamera.Get());
+    EXPECT_LT(Distance(camera.GetFocus(), building.GetPosition()), 1e-3f);
+    spots.game.StepSeconds(0.2);
+    EXPECT_EQ(camera.brain->GetLiveCamera(), camera.followCam.Get());
+}
+
+TEST(CameraBehaviour, AShakeIgnoresWeakerOnesAStrongerOneReplacesItAndItEndsInGameTime) {
+    SpotGame spots;
+    CameraBehaviour& camera = *BrisqBehaviour::cam();
+    const engine::camera::CameraNoise& noise = *camera.followCam->noise;
+    camera.ShakeCamera(1.0f, 0.5f, 8.0f);
+    EXPECT_FLOAT_EQ(noise.amplitudeGain, 1.0f);
+    EXPECT_FLOAT_EQ(noise.frequencyGain, 8.0f);
+    camera.ShakeCamera(0.5f, 3.0f, 1.0f);  // weaker: ignored, the first still ends after 0.5 s
+    EXPECT_FLOAT_EQ(noise.frequencyGain, 8.0f);
+    spots.game.StepSeconds(0.55);
+    EXPECT_FLOAT_EQ(noise.amplitudeGain, 0.0f);
+
+    camera.ShakeCamera(1.0f, 0.5f, 8.0f);
+    spots.game.StepSeconds(0.3);
+    camera.ShakeCamera(2.0f, 1.0f, 4.0f);  // stronger: the earlier end is cancelled
+    spots.game.StepSeconds(0.4);
+    EXPECT_FLOAT_EQ(noise.amplitudeGain, 2.0f);
+    engine::Time::SetTimeScale(0.0f);
+    spots.game.StepSeconds(2.0);
+    EXPECT_FLOAT_EQ(noise.amplitudeGain, 2.0f);
+    engine::Time::SetTimeScale(1.0f);
+    spots.game.StepSeconds(0.65);
+    EXPECT_FLOAT_EQ(noise.amplitudeGain, 0.0f);
+}
+
+TEST(CameraBehaviour, APanFarPastTheEdgeKeepsTheViewWithinTheElasticRange) {
+    struct Case {
+        float value;
+        float clamped;
+    };
+    // bounds [0, 10], range 5: 5 past the edge shows half the range, and no value reaches the full range
+    for (const Case c : {Case{4.0f, 4.0f}, Case{15.0f, 12.5f}, Case{-5.0f, -2.5f}, Case{1e6f, 15.0f}}) {
+        EXPECT_NEAR(CameraBehaviour::ElasticClamp(c.value, 0.0f, 10.0f, 5.0f), c.clamped, 1e-3f) << c.value;
+    }
+
+    SpotGame spots;
+    CameraBehaviour& camera = *BrisqBehaviour::cam();
+    spots.game.StepSeconds(2.1);
+    for (int i = 0; i < 200; ++i) {
+        camera.Pan({-400.0f, 0.0f});
+    }
+    spots.game.StepSeconds(1.1);  // the blend into the pan camera
+    const float edge = camera.mapBounds.center.x + camera.mapBounds.extents.x;
+    const float otherEdge = camera.mapBounds.center.x - camera.mapBounds.extents.x;
+    const float past = std::max(camera.PanAnchor().x - edge, otherEdge - camera.PanAnchor().x);
+    ASSERT_GT(past, camera.elasticRange);
+    const float shown = std::max(camera.GetFocus().x - edge, otherEdge - camera.GetFocus().x);
+    EXPECT_GT(shown, 0.0f);
+    EXPECT_LT(shown, camera.elasticRange);
 }

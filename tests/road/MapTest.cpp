@@ -11,6 +11,7 @@
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Screen.hpp"
+#include "engine/camera/VirtualCamera.hpp"
 #include "framework/DataManager.hpp"
 #include "scene/System.hpp"
 #include "road/CameraBehaviour.hpp"
@@ -137,7 +138,7 @@ TEST(Map, InitFramesTheCameraAndGivesItTheMapBounds) {
     EXPECT_EQ(camera.mapBounds, map.cameraBounds);
     EXPECT_EQ(camera.offset, map.cameraOffset);
     // the first map frames its centre, from above and behind
-    EXPECT_EQ(camera.followed.Get(), map.mapCenter.Get());
+    EXPECT_EQ(camera.followCam->follow.Get(), map.mapCenter.Get());
     const engine::Vec3 eye = camera.GetEyePosition();
     EXPECT_NEAR((eye - (map.mapCenter->GetPosition() + map.cameraOffset)).Length(), 0.0f, 1e-3f);
     const engine::Vec3 centre = camera.WorldToScreenPoint(map.mapCenter->GetPosition());

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/GameObject.hpp"
+#include "engine/Screen.hpp"
+#include "engine/Time.hpp"
+#include "engine/camera/Camera.hpp"
+#include "engine/camera/CameraBrain.hpp"
+#include "engine/camera/CameraNoise.hpp"
+#include "engine/camera/TargetGroup.hpp"
+#include "engine/camera/VirtualCamera.hpp"
+#include "tests/support/HeadlessEngineTest.hpp"
+
+namespace {
+
+using engine::Vec3;
+using engine::camera::Camera;
+using engine::camera::CameraBrain;
+using engine::camera::VirtualCamera;
+
+float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
+
+// A main camera driven by a brain over two virtual cameras standing still at `a` and `b`.
+struct CameraRig : HeadlessEngineTest {
+    static constexpr Vec3 A{0.0f, 5.0f, -10.0f};
+    static constexpr Vec3 B{8.0f, 5.0f, -10.0f};
+
+    void SetUp() override {
+        HeadlessEngineTest::SetUp();
+        auto root = engine::GameObject::Create("Rig");
+        camera = root->CreateChild("Main")->AddComponent<Camera>();
+        camera->isMainCamera = true;
+        first = AddCamera(*root, "A", A, 40.0f);
+        second = AddCamera(*root, "B", B, 80.0f);
+        brain = camera->GetGameObject().AddComponent<CameraBrain>();
+        brain->outputCamera = camera;
+        brain->cameras = {first, second};
+        brain->blendSeconds = 1.0f;
+        engine->AddRoot(std::move(root));
+        world = engine->AddRoot(engine::GameObject::Create("World"));
+    }
+    static VirtualCamera* AddCamera(engine::GameObject& root, const char* name, Vec3 at, float degrees) {
+        auto* camera = root.CreateChild(name)->AddComponent<VirtualCamera>();
+        camera->GetTransform().SetPosition(at);
+        camera->lens.fieldOfView = degrees;
+        return camera;
+    }
+    Vec3 Eye() const { return camera->GetTransform().GetPosition(); }
+
+    Camera* camera = nullptr;
+    VirtualCamera* first = nullptr;
+    VirtualCamera* second = nullptr;
+    CameraBrain* brain = nullptr;
+    engine::GameObject* world = nullptr;  // what the cameras film, apart from the rig
+};
+
+}  // namespace
+
+TEST_F(CameraRig, TheMainCameraConvertsBetweenWorldAndScreenBothWays) {
+    ASSERT_EQ(Camera::Main(), camera);
+    camera->GetTransform().SetPosition({0.0f, 7.0f, -12.0f});
+    camera->GetTransform().SetRotation(engine::Quat::LookRotation({0.0f, -7.0f, 12.0f}));
+    const Vec3 middle = camera->WorldToScreenPoint({});
+    EXPECT_NEAR(middle.x, engine::Screen::width() * 0.5f, 1e-3f);
+    EXPECT_NEAR(middle.y, engine::Screen::height() * 0.5f, 1e-3f);
+    for (const Vec3 world : {Vec3{0.0f, 0.0f, 0.0f}, Vec3{3.0f, 0.0f, 2.0f}, Vec3{-4.0f, 1.5f, 6.0f}}) {
+        const Vec3 back = camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world));
+        EXPECT_LT(Distance(back, world), 1e-3f) << world.x << " " << world.y << " " << world.z;
+    }
+    // another main camera does not take over; disabling the main one leaves none
+    auto* other = camera->GetGameObject().CreateChild("Other")->AddComponent<Camera>();
+    other->isMainCamera = true;
+    EXPECT_EQ(Camera::Main(), camera);
+    camera->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(CameraRig, TheBrainShowsTheHighestPriorityAndBlendsIntoANewChoice) {
+    first->priority = 1;
+    Step();
+    EXPECT_EQ(brain->GetLiveCamera(), first);
+    EXPECT_EQ(Eye(), A);
+    EXPECT_FLOAT_EQ(camera->lens.fieldOfView, 40.0f);
+
+    second->priority = 2;
+    Step(30);  // half the blend: eased, so exactly half way at the middle
+    EXPECT_EQ(brain->GetLiveCamera(), second);
+    EXPECT_NEAR(Eye().x, 4.0f, 0.3f);
+    EXPECT_NEAR(camera->lens.fieldOfView, 60.0f, 2.0f);
+    Step(31);
+    EXPECT_EQ(Eye(), B);
+    EXPECT_FALSE(brain->IsBlending());
+
+    second->SetEnabled(false);  // a disabled camera is never shown, whatever its priority
+    brain->Cut();
+    Step();
+    EXPECT_EQ(Eye(), A);
+
+    brain->SetEnabled(false);  // a paused brain leaves the camera where it is
+    second->SetEnabled(true);
+    Step(90);
+    EXPECT_EQ(Eye(), A);
+}
+
+TEST_F(CameraRig, ABlendStandsStillWhileTheTimeScaleIsZero) {
+    first->priority = 1;
+    Step();
+    second->priority = 2;
+    Step(10);
+    const Vec3 halfway = Eye();
+    engine::Time::SetTimeScale(0.0f);
+    Step(120);
+    EXPECT_EQ(Eye(), halfway);
+    engine::Time::SetTimeScale(1.0f);
+    Step(60);
+    EXPECT_EQ(Eye(), B);
+}
+
+TEST_F(CameraRig, AVirtualCameraFollowsAtItsOffsetLooksAtItsTargetAndGlidesWithDamping) {
+    engine::GameObject& target = *world->CreateChild("Target");
+    target.GetTransform().SetPosition({1.0f, 0.0f, 2.0f});
+    const Vec3 offset{0.0f, 7.0f, -12.0f};
+    first->follow = &target.GetTransform();
+    first->lookAt = &target.GetTransform();
+    first->followOffset = offset;
+    first->damping = 4.0f;
+    first->priority = 1;
+    Step();
+    EXPECT_LT(Distance(Eye(), Vec3{1.0f, 7.0f, -10.0f}), 1e-4f);  // the first update takes its place at once
+    EXPECT_LT(Distance(camera->GetTransform().Forward(), (offset * -1.0f).Normalized()), 1e-4f);
+
+    target.GetTransform().SetPosition({5.0f, 0.0f, 2.0f});
+    Step();
+    EXPECT_GT(Eye().x, 1.0f);
+    EXPECT_LT(Eye().x, 2.0f);
+    Step(240);
+    EXPECT_NEAR(Eye().x, 5.0f, 1e-3f);
+}
+
+TEST_F(CameraRig, ATargetGroupStandsAtTheWeightedMiddleOfItsLiveTargets) {
+    engine::GameObject& root = *world;
+    auto* group = root.CreateChild("Group")->AddComponent<engine::camera::TargetGroup>();
+    engine::GameObject* head = root.CreateChild("Head");
+    engine::GameObject* tail = root.CreateChild("Tail");
+    head->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    tail->GetTransform().SetPosition({12.0f, 0.0f, 6.0f});
+    group->targets = {{&head->GetTransform(), 5.0f, 0.0f}, {&tail->GetTransform(), 1.0f, 0.0f}};
+    Step();
+    EXPECT_LT(Distance(group->GetTransform().GetPosition(), {2.0f, 0.0f, 1.0f}), 1e-5f);
+
+    group->targets = {{&head->GetTransform(), 0.0f, 0.0f}};  // nothing weighs: it stays
+    Step();
+    EXPECT_LT(Distance(group->GetTransform().GetPosition(), {2.0f, 0.0f, 1.0f}), 1e-5f);
+}
+
+TEST_F(CameraRig, NoiseShakesTheShownPositionWithinItsAmplitudeAndStopsAtZero) {
+    auto* noise = first->GetGameObject().AddComponent<engine::camera::CameraNoise>();
+    first->noise = noise;
+    first->priority = 1;
+    noise->amplitudeGain = 2.0f;
+    noise->frequencyGain = 5.0f;
+    float largest = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        largest = std::max(largest, Distance(Eye(), A));
+    }
+    const float bound = 2.0f * engine::camera::CameraNoise::UNITS_PER_AMPLITUDE * std::sqrt(3.0f);
+    EXPECT_GT(largest, 0.05f * bound);
+    EXPECT_LE(largest, bound);
+    noise->amplitudeGain = 0.0f;
+    Step();
+    EXPECT_EQ(Eye(), A);
+}
