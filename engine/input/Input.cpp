@@ -118,4 +118,10 @@ void Input::InjectTextEdit(TextEditKind kind) {
     }
 }
 
+void Input::InjectWheel(float notches) {
+    if (input::InputState* state = LiveForInjection()) {
+        state->QueueWheel(notches);
+    }
+}
+
 }  // namespace engine

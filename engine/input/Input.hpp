@@ -10,7 +10,8 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-// One finger on the screen; the mouse's left button is touch 0. Positions in screen pixels, origin bottom left.
+// One finger on the screen; the mouse's left button is touch 0, and the wheel or a Control key lends the mouse
+// a second finger for pinching (negative ids). Positions in screen pixels, origin bottom left.
 struct Touch {
     int fingerId = 0;
     Vec2 position;
@@ -108,6 +109,7 @@ public:
     static void InjectKey(KeyCode key, bool down);
     static void InjectText(std::string text);  // as the system's text input delivers it, UTF-8
     static void InjectTextEdit(TextEditKind kind);
+    static void InjectWheel(float notches);  // up is positive
 };
 
 }  // namespace engine

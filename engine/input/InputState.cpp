@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Screen.hpp"
 #include "engine/platform/Platform.hpp"
 
 namespace engine::input {
@@ -43,6 +44,13 @@ void InputState::QueueKey(KeyCode key, bool down) {
 
 void InputState::QueueTextEdit(TextEdit edit) { _textEditQueue.push_back(std::move(edit)); }
 
+void InputState::QueueWheel(float notches) {
+    Queued q;
+    q.kind = QueuedKind::Wheel;
+    q.notches = notches;
+    _queue.push_back(q);
+}
+
 void InputState::BeginFrame() {
     std::erase_if(_touches,
                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -61,8 +69,12 @@ void InputState::BeginFrame() {
     // Events queued by a handler of this frame wait for the next one.
     const std::vector<Queued> queue = std::move(_queue);
     _queue.clear();
+    float notches = 0.0f;
     for (const Queued& q : queue) {
         switch (q.kind) {
+            case QueuedKind::Wheel:
+                notches += q.notches;
+                break;
             case QueuedKind::Pointer:
                 ApplyPointer(q.pointer);
                 break;
@@ -83,6 +95,66 @@ void InputState::BeginFrame() {
             }
         }
     }
+    MirrorTouch();
+    WheelTouches(notches);
+}
+
+void InputState::MoveTouch(Touch& touch, Vec2 position) {
+    touch.deltaPosition = touch.deltaPosition + (position - touch.position);
+    touch.position = position;
+    if (touch.phase == TouchPhase::Stationary && (touch.deltaPosition.x != 0.0f || touch.deltaPosition.y != 0.0f)) {
+        touch.phase = TouchPhase::Moved;
+    }
+}
+
+void InputState::MirrorTouch() {
+    const Touch* mouse = FindTouch(0);
+    const bool mouseDown =
+        mouse != nullptr && mouse->phase != TouchPhase::Ended && mouse->phase != TouchPhase::Canceled;
+    const bool wanted = mouseDown && (IsKeyHeld(KeyCode::LeftControl) || IsKeyHeld(KeyCode::RightControl));
+    Touch* mirror = FindEditableTouch(MIRROR_TOUCH_ID);
+    if (mirror != nullptr && mirror->phase != TouchPhase::Ended) {
+        if (!wanted) {
+            mirror->phase = TouchPhase::Ended;
+            return;
+        }
+    } else if (!wanted) {
+        return;
+    }
+    const Vec2 middle{static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f};
+    const Vec2 position = middle * 2.0f - mouse->position;
+    if (mirror == nullptr || mirror->phase == TouchPhase::Ended) {
+        _touches.push_back(Touch{MIRROR_TOUCH_ID, position, {}, TouchPhase::Began});
+        return;
+    }
+    MoveTouch(*mirror, position);
+}
+
+void InputState::WheelTouches(float notches) {
+    Touch* first = FindEditableTouch(WHEEL_TOUCH_IDS[0]);
+    Touch* second = FindEditableTouch(WHEEL_TOUCH_IDS[1]);
+    if (first != nullptr && second != nullptr) {
+        const float spread = (_wheelPending + notches) * WHEEL_SPREAD_PIXELS;
+        _wheelPending = 0.0f;
+        if (spread == 0.0f) {  // a frame without a notch ends the gesture
+            first->phase = TouchPhase::Ended;
+            second->phase = TouchPhase::Ended;
+            return;
+        }
+        const Vec2 middle = (first->position + second->position) * 0.5f;
+        const float distance = std::max(second->position.x - first->position.x + spread, WHEEL_MIN_DISTANCE);
+        MoveTouch(*first, middle - Vec2{distance * 0.5f, 0.0f});
+        MoveTouch(*second, middle + Vec2{distance * 0.5f, 0.0f});
+        return;
+    }
+    // the wheel pinches only when no finger is down: a drag in progress keeps its touch 0 alone
+    if (notches == 0.0f || !_touches.empty()) {
+        return;
+    }
+    const Vec2 half{WHEEL_START_DISTANCE * 0.5f, 0.0f};
+    _touches.push_back(Touch{WHEEL_TOUCH_IDS[0], _mousePosition - half, {}, TouchPhase::Began});
+    _touches.push_back(Touch{WHEEL_TOUCH_IDS[1], _mousePosition + half, {}, TouchPhase::Began});
+    _wheelPending = notches;  // the landing frame only measures: the spread shows in the next one
 }
 
 void InputState::ApplyPointer(const PointerEvent& event) {

@@ -231,6 +231,10 @@ void Platform::PumpWindowEvents() {
             case SDL_MOUSEMOTION:
                 _input->QueuePointer(PointerAction::Move, toScreen(event.motion.x, event.motion.y), 0);
                 break;
+            case SDL_MOUSEWHEEL:
+                _input->QueueWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                                   : event.wheel.preciseY);
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (event.key.repeat == 0) {

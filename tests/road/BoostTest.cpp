@@ -440,3 +440,37 @@ TEST(BoostButtonTest, ShortMoneyWithoutAVideoLocksTheButton) {
 }
 
 }  // namespace
+
+TEST(TouchInput, TheMouseWheelAndAControlDragPinchTheCamera) {
+    struct Case {
+        float notches;
+        float degrees;  // 0.05 degrees per pixel of spread, 60 pixels per notch
+    };
+    for (const Case c : {Case{1.0f, -3.0f}, Case{-2.0f, 6.0f}}) {
+        SCOPED_TRACE(c.notches);
+        HoldGame game(CAMERA_PAN);
+        CameraBehaviour& camera = *BrisqBehaviour::cam();
+        game.Game().StepSeconds(4.5);  // the introduction and the automatic zoom are over
+        const float before = camera.CurrentZoomValue();
+        engine::Input::InjectWheel(c.notches);
+        game.Game().StepFrames(3);
+        EXPECT_TRUE(camera.IsManualZoom());
+        EXPECT_NEAR(camera.CurrentZoomValue(), before + c.degrees, 1e-3f);
+        EXPECT_TRUE(game.holds.empty());
+    }
+
+    // with Control held, dragging away from the middle of the screen spreads the two fingers: zoom in
+    HoldGame game(CAMERA_PAN);
+    CameraBehaviour& camera = *BrisqBehaviour::cam();
+    game.Game().StepSeconds(4.5);  // the introduction and the automatic zoom are over
+    const float before = camera.CurrentZoomValue();
+    const engine::Vec2 road = HoldGame::Road() + engine::Vec2{40.0f, 0.0f};
+    engine::Input::InjectKey(engine::KeyCode::LeftControl, true);
+    game.Press(road);
+    game.Move(road + engine::Vec2{50.0f, 0.0f});
+    EXPECT_NEAR(camera.CurrentZoomValue(), before - 0.05f * 100.0f, 1e-3f);
+    game.Release(road + engine::Vec2{50.0f, 0.0f});
+    engine::Input::InjectKey(engine::KeyCode::LeftControl, false);
+    game.Game().StepFrames(1);
+    EXPECT_TRUE(game.holds.empty());
+}
