@@ -8,7 +8,9 @@
 
 #include "dating/ChatPhone.hpp"
 #include "engine/Log.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Resources.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/AssetsManager.hpp"
 #include "tests/dating/PhoneGame.hpp"
@@ -18,9 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A chat file whose every line starts with `mark`, with levels 1 to 3; `withoutWeStart` leaves level 1 without
-// the opening the player starts with.
-std::string ChatFile(const std::string& mark, bool withoutWeStart = false) {
+// A chat file whose every line starts with `mark`, with levels 1 to 3 of `rounds` rounds after the opening;
+// `withoutWeStart` leaves level 1 without the opening the player starts with.
+std::string ChatFile(const std::string& mark, bool withoutWeStart = false, int rounds = 1) {
     auto line = [&mark](const std::string& what) {
         return R"({"text": ")" + mark + " " + what + R"(", "reply": ")" + mark + " re " + what + R"("})";
     };
@@ -35,7 +37,7 @@ std::string ChatFile(const std::string& mark, bool withoutWeStart = false) {
                                               round("we") + "}";
         levels += (level > 1 ? "," : "") + std::string(R"({"level": )") + std::to_string(level) +
                   R"(, "herOpener": ")" + mark + R"( hello", "opening": )" + opening + R"(, "rounds": [)" +
-                  round("one") + "]}";
+                  (rounds > 0 ? round("one") : "") + "]}";
     }
     return R"({"levels": [)" + levels + "]}";
 }
@@ -153,6 +155,19 @@ TEST(ChatFiles, NothingToPlayKeepsThePhoneClosedAndSaysSo) {
         EXPECT_EQ(ended, 0);
         EXPECT_FALSE(phone.IsOpen());
     }
+}
+
+TEST(ChatFiles, ALevelWithoutRoundsEndsRightAfterItsOpening) {
+    ContentWithChats content({{"en/Chat_5", ChatFile("en5", false, 0)}});
+    PhoneGame phone;
+    ASSERT_TRUE(phone.Phone().OpenChat(5, 1));
+    ASSERT_TRUE(phone.StepUntilChoices());
+    phone.game.Tap(*phone.Phone().btnChoiceFlirty);
+    phone.game.StepSeconds(5.8);
+    EXPECT_FALSE(phone.ChoicesShown());
+    EXPECT_TRUE(phone.Phone().bLike->GetGameObject().IsActiveSelf());
+    EXPECT_TRUE(phone.Bubbles().back().hers);
+    EXPECT_EQ(phone.Bubbles().back().text.rfind("en5 re ", 0), 0u) << phone.Bubbles().back().text;  // her reply
 }
 
 }  // namespace
