@@ -15,12 +15,17 @@
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/AnimationEvent.hpp"
+#include "scene/DatingUi.hpp"
 #include "scene/ScreenBuilder.hpp"
 #include "scene/UiBuild.hpp"
 #include "screens/MenuGame.hpp"
 
 namespace scene {
 namespace {
+
+using dating_ui::AddClose;
+using dating_ui::AddLabel;
+using dating_ui::AddPicture;
 
 constexpr engine::Color PINK = engine::Color::FromRgb(0xE84C7D);
 constexpr engine::Color CREAM = engine::Color::FromRgb(0xFFF4E8);
@@ -40,30 +45,10 @@ engine::GameObject* AddScreen(engine::GameObject& canvas, const char* name, engi
     return root;
 }
 
-engine::Text* AddLabel(engine::GameObject& parent, const char* name, engine::Vec2 anchor, engine::Vec2 size,
-                       engine::Vec2 position, const std::string& content, float textSize, engine::Color color) {
-    engine::Text* text = ui::AddText(*ui::AddRect(parent, name, anchor, size, position), content, textSize, color);
-    text->raycastTarget = false;
-    return text;
-}
-
-engine::Image* AddPicture(engine::GameObject& parent, const char* name, engine::Vec2 anchor, engine::Vec2 size,
-                          engine::Vec2 position, const std::string& sprite = {}) {
-    engine::Image* image = ui::AddImage(*ui::AddRect(parent, name, anchor, size, position), engine::Color::White(),
-                                        sprite.empty() ? engine::Sprite{} : NamedSprite(sprite));
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
-
 engine::GameObject* AddLockShade(engine::GameObject& parent, engine::Vec2 size) {
     engine::GameObject* lock = ui::AddRect(parent, "ShadowLock", {0.5f, 0.5f}, size);
     ui::AddImage(*lock, LOCK_SHADE, ui::RoundedPanel())->raycastTarget = false;
     return lock;
-}
-
-engine::Button* AddClose(engine::GameObject& box) {
-    return ui::AddButton(box, "Close", {1.0f, 1.0f}, {130, 130}, {-40, -40}, PINK, "X", 64.0f);
 }
 
 CardManager* BuildCardCounter(engine::GameObject& screen) {

@@ -31,6 +31,8 @@
 #include "scene/Sounds.hpp"
 #include "scene/StateMenusBuilder.hpp"
 #include "scene/DatingScreensBuilder.hpp"
+#include "scene/GalleryScreensBuilder.hpp"
+#include "dating/Galery.hpp"
 #include "scene/UiBuild.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "road/HeartPopup.hpp"
@@ -129,6 +131,7 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     BuildScreenPanels(*canvas, *game);
     game->chatPhone = BuildChatPhone(*canvas);
     BuildCardScreens(*canvas, *game);
+    game->galery = BuildGallery(*canvas, *game);
     BuildRebirthMenu(*canvas, *game);
     auto [win, lose] = BuildEndMenus(*canvas);
     BuildUnlockPanel(*canvas, *popups);

@@ -47,6 +47,7 @@ void System::OnCreate() {
         animationSetup->Init();
     }
     SetupCheats();
+    SetupDatingDebug();
 }
 
 void System::Start() {

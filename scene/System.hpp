@@ -37,6 +37,7 @@ public:
     void OnMapClear();
     void ReviewPopup();
     void SetupCheats();
+    void SetupDatingDebug();
     void MoneyCheat();
     void RosesCheat();
     void HeartsCheat();

@@ -21,6 +21,7 @@ class CardPopup;
 class CardSelection;
 class ChatPhone;
 class FlirtBook;
+class Galery;
 class FlyingRewardManager;
 class MenuBuildings;
 class MenuShop;
@@ -79,6 +80,7 @@ public:
     engine::Ref<engine::CanvasGroup> boostImage;
     engine::Ref<CardPopup> cardPopup;
     engine::Ref<CardSelection> cardSelection;  // the date screen
+    engine::Ref<Galery> galery;                // the selfie gallery, opened from the book
 
 protected:
     void Start() override;
