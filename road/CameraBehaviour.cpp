@@ -326,6 +326,61 @@ void CameraBehaviour::FollowTargetDelay(engine::Transform* target, float delay) 
     });
 }
 
+void CameraBehaviour::ForceFollowHearts() {
+    StopRoutine(_returnToFollowRoutine);
+    _playerControlActive = false;
+    _isManualZoom = false;
+    Raise(followCam);
+}
+
+void CameraBehaviour::FollowTargetSkipBlend(engine::Transform* target) {
+    if (!followCam) {
+        return;
+    }
+    engine::GameObject& object = followCam->GetGameObject();
+    object.SetActive(false);
+    // the driver stays on, or the view would hold still; its next change of camera is a cut
+    if (brain) {
+        brain->Cut();
+    }
+    if (target != nullptr) {
+        followCam->GetTransform().SetPosition(target->GetPosition());
+    }
+    followCam->follow = target;
+    object.SetActive(true);  // enabling again makes the camera jump onto what it follows
+}
+
+void CameraBehaviour::RemoveAim() {
+    if (followCam && followCam->aim == VirtualCamera::Aim::Composer) {
+        followCam->aim = VirtualCamera::Aim::None;
+    }
+}
+
+void CameraBehaviour::HardLookAt() {
+    if (followCam) {
+        followCam->aim = VirtualCamera::Aim::HardLookAt;
+    }
+}
+
+void CameraBehaviour::LookTarget(engine::Transform* target) {
+    if (followCam) {
+        followCam->lookAt = target;
+    }
+}
+
+void CameraBehaviour::ChangeCameraPosition(float x, float y, float z) {
+    if (followCam) {
+        followCam->trackedObjectOffset = {x, y, z};
+    }
+}
+
+void CameraBehaviour::ChangeCameraDistance(float distance) {
+    // the eye keeps its direction from the framed point; a camera on its target has no direction to keep
+    if (followCam && followCam->followOffset.Length() > 0.00001f) {
+        followCam->followOffset = followCam->followOffset.Normalized() * distance;
+    }
+}
+
 void CameraBehaviour::Pause() {
     SetCameraEnabled(wideViewCamera, false);
     SetCameraEnabled(followCam, false);

@@ -45,6 +45,15 @@ public:
     void FollowTargetDelay(engine::Transform* target, float delay);  // a close-up for `delay` seconds
     void Pause();                                                    // holds still until the next map's Reset
     void Refresh();  // weighs the hearts and fits the field of view to their count
+    void ForceFollowHearts();  // ends player control at once: the follow camera is live again
+    // The follow camera jumps onto `target` and follows it, shown at once instead of blended into.
+    void FollowTargetSkipBlend(engine::Transform* target);
+    void RemoveAim();   // the follow camera keeps its rotation instead of framing its target
+    void HardLookAt();  // the follow camera points straight at its look-at target
+    void LookTarget(engine::Transform* target);
+    // The follow camera's framing: the point it frames moved by (x, y, z), and the eye's distance from it.
+    void ChangeCameraPosition(float x, float y, float z);
+    void ChangeCameraDistance(float distance);
 
     // Manual control from the touch input; nothing happens during a map's introduction.
     void Pan(engine::Vec2 screenDelta);  // pixels

@@ -9,13 +9,14 @@ namespace engine::camera {
 void VirtualCamera::UpdateState(float deltaSeconds) {
     Transform& transform = GetTransform();
     if (follow) {
-        const Vec3 target = follow->GetPosition() + followOffset;
+        const Vec3 target = follow->GetPosition() + trackedObjectOffset + followOffset;
         const float blend = _snap || damping <= 0.0f ? 1.0f : 1.0f - std::exp(-damping * deltaSeconds);
         transform.SetPosition(Vec3::Lerp(transform.GetPosition(), target, blend));
     }
     _snap = false;
-    if (lookAt) {
-        const Vec3 towards = lookAt->GetPosition() - transform.GetPosition();
+    if (lookAt && aim != Aim::None) {
+        const Vec3 framed = lookAt->GetPosition() + (aim == Aim::Composer ? trackedObjectOffset : Vec3{});
+        const Vec3 towards = framed - transform.GetPosition();
         if (Vec3::Dot(towards, towards) > 1e-10f) {
             transform.SetRotation(Quat::LookRotation(towards, Vec3::Up()));
         }

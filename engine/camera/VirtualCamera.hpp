@@ -11,10 +11,14 @@ namespace engine::camera {
 class CameraNoise;
 
 // One way of looking at the scene, shown by the driver when it is enabled and of the highest priority. It
-// stands at `followOffset` from what it follows (or where its transform is), turned towards what it looks at
-// (or as its transform is turned).
+// stands at `followOffset` from what it follows moved by `trackedObjectOffset` (or where its transform is),
+// turned by its aim towards what it looks at (or as its transform is turned).
 class VirtualCamera : public Behaviour {
 public:
+    // None leaves the rotation alone; Composer frames the look-at point moved by `trackedObjectOffset`, as the
+    // eye stands; HardLookAt points straight at the look-at target itself.
+    enum class Aim { None, Composer, HardLookAt };
+
     // Moves the transform after what it follows and looks at; `deltaSeconds` of game time smooth the move.
     void UpdateState(float deltaSeconds);
     void SnapToTarget();  // the next update jumps onto the target instead of gliding
@@ -24,6 +28,8 @@ public:
     Ref<Transform> follow;
     Ref<Transform> lookAt;
     Vec3 followOffset;
+    Vec3 trackedObjectOffset;
+    Aim aim = Aim::Composer;
     float damping = 0.0f;  // how fast it catches up with what it follows, per second; 0: at once
     Lens lens;
     Ref<CameraNoise> noise;

@@ -257,3 +257,89 @@ TEST(CameraBehaviour, APanFarPastTheEdgeKeepsTheViewWithinTheElasticRange) {
     EXPECT_GT(shown, 0.0f);
     EXPECT_LT(shown, camera.elasticRange);
 }
+
+TEST(CameraBehaviour, TheFollowCameraCanBeTakenBackRetargetedReaimedAndReframedWhileThePlayerPans) {
+    using Aim = engine::camera::VirtualCamera::Aim;
+    enum class Facing { Centre, ShiftedCentre, Spot, Unturned };
+    struct Case {
+        const char* name;
+        void (*act)(CameraBehaviour&, engine::Transform& spot);
+        bool followLive;  // else the pan camera still is
+        bool blending;
+        bool followsSpot;  // else the map's centre
+        engine::Vec3 shift;
+        float distance;  // 0: the map's own offset
+        Aim aim;
+        Facing facing;
+    };
+    const engine::Vec3 right{2.0f, 0.0f, 0.0f};
+    const Case cases[] = {
+        {"panning", [](CameraBehaviour&, engine::Transform&) {}, false, false, false, {}, 0.0f, Aim::Composer,
+         Facing::Centre},
+        {"force follow", [](CameraBehaviour& c, engine::Transform&) { c.ForceFollowHearts(); }, true, true, false, {},
+         0.0f, Aim::Composer, Facing::Centre},
+        {"force follow, skip the blend",
+         [](CameraBehaviour& c, engine::Transform& spot) {
+             c.ForceFollowHearts();
+             c.FollowTargetSkipBlend(&spot);
+         },
+         true, false, true, {}, 0.0f, Aim::Composer, Facing::Centre},
+        {"look at the spot", [](CameraBehaviour& c, engine::Transform& spot) { c.LookTarget(&spot); }, false, false,
+         false, {}, 0.0f, Aim::Composer, Facing::Spot},
+        {"no aim, then look at the spot",
+         [](CameraBehaviour& c, engine::Transform& spot) {
+             c.RemoveAim();
+             c.LookTarget(&spot);
+         },
+         false, false, false, {}, 0.0f, Aim::None, Facing::Unturned},
+        {"framing moved", [](CameraBehaviour& c, engine::Transform&) { c.ChangeCameraPosition(2.0f, 0.0f, 0.0f); },
+         false, false, false, right, 0.0f, Aim::Composer, Facing::ShiftedCentre},
+        {"framing moved, hard look-at",
+         [](CameraBehaviour& c, engine::Transform&) {
+             c.RemoveAim();
+             c.HardLookAt();
+             c.ChangeCameraPosition(2.0f, 0.0f, 0.0f);
+         },
+         false, false, false, right, 0.0f, Aim::HardLookAt, Facing::Centre},
+        {"closer", [](CameraBehaviour& c, engine::Transform&) { c.ChangeCameraDistance(5.0f); }, false, false, false,
+         {}, 5.0f, Aim::Composer, Facing::Centre},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpotGame spots({{"CHECKPOINT_COUNT", 1}});
+        CameraBehaviour& camera = *BrisqBehaviour::cam();
+        engine::camera::VirtualCamera& follow = *camera.followCam;
+        spots.game.StepSeconds(2.1);
+        camera.Pan({10.0f, 0.0f});
+        spots.game.StepSeconds(1.1);
+        ASSERT_EQ(camera.brain->GetLiveCamera(), camera.panCam.Get());
+        engine::Transform& spot = spots.Spot(0).GetTransform();
+        const engine::Vec3 centre = spots.CurrentMap().mapCenter->GetPosition();
+        ASSERT_GT(Distance(spot.GetPosition(), centre), 1.0f);  // or looking at one would look at the other
+        const engine::Vec3 forwardBefore = follow.GetTransform().Forward();
+
+        c.act(camera, spot);
+        spots.game.StepFrames(1);
+        EXPECT_EQ(camera.brain->GetLiveCamera(), c.followLive ? camera.followCam.Get() : camera.panCam.Get());
+        EXPECT_EQ(camera.brain->IsBlending(), c.blending);
+        EXPECT_EQ(camera.IsPlayerControlActive(), !c.followLive);
+        const engine::Vec3 followed = c.followsSpot ? spot.GetPosition() : centre;
+        const engine::Vec3 along = c.distance > 0.0f ? camera.offset.Normalized() * c.distance : camera.offset;
+        const engine::Vec3 eye = followed + c.shift + along;
+        if (c.followLive && !c.blending) {
+            // a cut: the main camera shows the follow camera already standing at its place
+            EXPECT_LT(Distance(camera.GetEyePosition(), eye), 1e-3f);
+        }
+
+        spots.game.StepSeconds(3.5);  // the follow camera's glide settles, still within the player's 5 s
+        EXPECT_EQ(follow.follow.Get(), c.followsSpot ? &spot : spots.CurrentMap().mapCenter.Get());
+        EXPECT_EQ(follow.aim, c.aim);
+        EXPECT_LT(Distance(follow.GetTransform().GetPosition(), eye), 1e-3f);
+        const engine::Vec3 forward = follow.GetTransform().Forward();
+        const engine::Vec3 framed = c.facing == Facing::Spot            ? spot.GetPosition()
+                                    : c.facing == Facing::ShiftedCentre ? centre + c.shift
+                                                                        : centre;
+        const engine::Vec3 expected = c.facing == Facing::Unturned ? forwardBefore : (framed - eye).Normalized();
+        EXPECT_GT(engine::Vec3::Dot(forward, expected), 0.9999f);
+    }
+}
