@@ -15,7 +15,7 @@ build-%: deps build/%/build.ninja
 	cmake --build --preset $*
 
 play: build-release
-	./build/release/app/heartlaps $(ARGS)
+	bash tools/play.sh $(ARGS)
 
 test: build-debug
 	ctest --preset debug -j 8

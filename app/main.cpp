@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
@@ -21,12 +23,14 @@
 #include "engine/Context.hpp"
 #include "engine/Device.hpp"
 #include "engine/Engine.hpp"
+#include "engine/JsonUtility.hpp"
 #include "engine/Log.hpp"
 #include "engine/net/WebClient.hpp"
 #include "engine/platform/Platform.hpp"
 #include "scene/GameScene.hpp"
 #include "sdk/RequestManager.hpp"
 #include "sdk/Utils/KitTools.hpp"
+#include "studio/RequestManager.hpp"
 
 namespace {
 
@@ -35,7 +39,7 @@ constexpr auto QUIT_SENDING_TIME = std::chrono::seconds(2);  // wall time the la
 
 constexpr std::string_view USAGE =
     "usage: heartlaps [--headless] [--frames N] [--seconds S] [--screenshot PATH] [--data DIR] [--seed N]\n"
-    "                 [--publisher URL]\n"
+    "                 [--publisher URL] [--server URL] [--ca-file PATH]\n"
     "       heartlaps kit-xml FILE create|update|delete ROOT ELEMENT [ATTRIBUTE...] [--set ATTRIBUTE...] [--after]\n"
     "       heartlaps kit-import FILE\n"
     "  --headless         no window; time is simulated in fixed 1/60 s steps (one frame unless told)\n"
@@ -45,7 +49,12 @@ constexpr std::string_view USAGE =
     "  --data DIR         the persistent data folder (default: the user's data folder)\n"
     "  --seed N           seed of the game's random generator\n"
     "  --publisher URL    the publisher's game API, ending with /v (https, or http to this machine); without it\n"
-    "                     no session report is posted\n";
+    "                     no session report is posted\n"
+    "  --server URL       the studio server, as https://host:3001 (default: settings.json, else none)\n"
+    "  --ca-file PATH     a certificate bundle to trust besides the system's (default: settings.json)\n";
+
+// The game's configuration file in the data folder; the flags win over it.
+constexpr const char* SETTINGS_FILE = "settings.json";
 
 struct Options {
     bool headless = false;
@@ -54,6 +63,8 @@ struct Options {
     std::string screenshot;
     std::string dataFolder;
     std::optional<uint64_t> seed;
+    std::optional<std::string> server;
+    std::optional<std::string> caFile;
 };
 
 template <class T>
@@ -71,7 +82,7 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& option
             continue;
         }
         if (flag != "--frames" && flag != "--seconds" && flag != "--screenshot" && flag != "--data" &&
-            flag != "--seed" && flag != "--publisher") {
+            flag != "--seed" && flag != "--publisher" && flag != "--server" && flag != "--ca-file") {
             return fmt::format("unknown option '{}'", flag);
         }
         if (i + 1 >= argc) {
@@ -102,6 +113,13 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& option
             }
         } else if (flag == "--screenshot") {
             options.screenshot = value;
+        } else if (flag == "--server") {
+            if (!value.empty() && value.substr(0, 8) != "https://") {
+                return fmt::format("'--server {}' is not an https address", value);
+            }
+            options.server = std::string(value);
+        } else if (flag == "--ca-file") {
+            options.caFile = std::string(value);
         } else {
             options.dataFolder = value;
         }
@@ -126,6 +144,34 @@ std::string ChooseDataFolder(const std::string& requested) {
         engine::Log::Error("heartlaps: cannot create the data folder '{}': {}", folder, error.message());
     }
     return folder;
+}
+
+// The studio server's address and the extra trusted bundle: the flags, else the configuration file.
+void ApplyStudioSettings(const Options& options, const std::string& dataFolder) {
+    std::string server;
+    std::string caFile;
+    std::ifstream file(std::filesystem::path(dataFolder) / SETTINGS_FILE, std::ios::binary);
+    if (file) {
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const engine::Result<engine::JsonValue> settings = engine::JsonValue::Parse(text);
+        if (settings && settings->IsObject()) {
+            server = settings->Get("studioServer").AsString();
+            caFile = settings->Get("caFile").AsString();
+        } else {
+            engine::Log::Warning("heartlaps: {} is not a JSON object, ignoring it", SETTINGS_FILE);
+        }
+    }
+    server = options.server.value_or(server);
+    while (!server.empty() && server.back() == '/') {
+        server.pop_back();
+    }
+    Brisqwell::RequestManager::SERVER_URL = server;
+    engine::net::WebClient::Current().GetSettings().caFile = options.caFile.value_or(caFile);
+    if (server.empty()) {
+        engine::Log::Info("heartlaps: no studio server configured, the game plays offline");
+    } else {
+        engine::Log::Info("heartlaps: studio server {}", server);
+    }
 }
 
 int64_t HeadlessFrames(const Options& options) {
@@ -213,6 +259,7 @@ int main(int argc, char** argv) {
     engine::Log::Info("heartlaps: {} run, seed {}, data in '{}'", options.headless ? "headless" : "windowed", seed,
                       engine::Device::Get().persistentDataPath);
 
+    ApplyStudioSettings(options, engine::Device::Get().persistentDataPath);
     scene::StartGame(engine);
     if (options.headless) {
         RunHeadless(engine, *manualClock, options);

@@ -34,6 +34,7 @@ constexpr PhaseSlot FRAME_TABLE[] = {
     {Phase::Render, Module::Platform},
     {Phase::AfterPause, Module::Store},
     {Phase::AfterQuit, Module::Store},
+    {Phase::AfterQuit, Module::Network},
 };
 
 size_t IndexOf(Module slot) { return static_cast<size_t>(slot); }

@@ -44,8 +44,12 @@
 #include "screens/PopupManager.hpp"
 #include "scene/VXKit.hpp"
 #include "sdk/VXManager.hpp"
+#include "sdk/ABTestingManager.hpp"
 #include "studio/BrisqManager.hpp"
+#include "studio/ChronoManager.hpp"
+#include "studio/FPSManager.hpp"
 #include "studio/PlaytimeManager.hpp"
+#include "studio/RequestManager.hpp"
 #include "studio/QualityManager.hpp"
 #include "studio/SoundManager.hpp"
 
@@ -92,6 +96,15 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     brisq->soundManager = hub->AddComponent<SoundManager>();
     brisq->soundManager->audioClips = LoadSoundEffects();
     brisq->playtimeManager = hub->AddComponent<PlaytimeManager>();
+    brisq->requestManager = hub->AddComponent<Brisqwell::RequestManager>();
+    brisq->fPSManager = hub->AddComponent<FPSManager>();
+    brisq->chronoManager = hub->AddComponent<ChronoManager>();
+    brisq->brisqConfig.gameId = "heartlaps";
+    brisq->brisqConfig.gameInfos = GameInfos{"heartlaps", "Heart Laps", "", ""};
+    brisq->playerSample = [] {
+        VXManager* kit = BrisqBehaviour::vXManager();
+        return kit != nullptr && kit->abTestingManager ? kit->abTestingManager->GetPlayerSample() : std::string{};
+    };
 
     root->CreateChild("DataManager")->AddComponent<DataManager>();
     engine::GameObject* utilitiesObject = root->CreateChild("Utilities");
@@ -104,6 +117,12 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     ResourcesManager* resources = root->CreateChild("ResourcesManager")->AddComponent<ResourcesManager>();
     resources->numberMaps = g_numberMaps;
     PopupManager* popups = root->CreateChild("PopupManager")->AddComponent<PopupManager>();
+    brisq->requestManager->launchPopup = [popups = engine::Ref<PopupManager>(popups)](const std::string& message,
+                                                                                     const engine::Color& color) {
+        if (popups) {
+            popups->LaunchPopup(message, color);
+        }
+    };
     BuildCameraRig(*root);
     root->CreateChild("Player")->AddComponent<Player>();
     BuildMusic(*root)->SetActive(true);

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <utility>
@@ -98,6 +99,16 @@ WebClient& WebClient::Current() {
 
 void WebClient::RunPhase(Phase phase) {
     if (phase == Phase::Network) {
+        Poll();
+    } else if (phase == Phase::AfterQuit) {
+        FinishRunning();
+    }
+}
+
+void WebClient::FinishRunning() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(_settings.quitWaitMilliseconds);
+    while (!_running.empty() && std::chrono::steady_clock::now() < end) {
+        curl_multi_poll(static_cast<CURLM*>(_multi), nullptr, 0, 50, nullptr);
         Poll();
     }
 }

@@ -24,6 +24,7 @@ public:
         long connectTimeoutMilliseconds = 10000;
         long totalTimeoutMilliseconds = 30000;  // a half-open connection ends as a connection error
         size_t maximumReplyBytes = 16 * 1024 * 1024;
+        long quitWaitMilliseconds = 2000;  // what the last requests of a run (its "/end") get after quitting
     };
 
     explicit WebClient(Engine& engine);
@@ -39,6 +40,8 @@ public:
 
     void RunPhase(Phase phase) override;
     void Poll();  // moves every transfer on and finishes those that ended; never waits
+    // After the quit hooks: the transfers still running get up to `quitWaitMilliseconds` to finish.
+    void FinishRunning();
 
 private:
     friend class WebRequest;

@@ -181,6 +181,11 @@ bool StudioServer::Start() {
     }
     _impl->server = std::move(server);
     _impl->thread = std::thread([impl] { impl->server->listen_after_bind(); });
+    // a stop that comes before the loop runs would be lost, and the loop would never end
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!_impl->server->is_running() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/RectTransform.hpp"
 #include "engine/audio/RecordingAudioOutput.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/net/WebClient.hpp"
 #include "engine/ui/CanvasScaling.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "framework/DataManager.hpp"
@@ -13,6 +14,7 @@
 #include "scene/GameScene.hpp"
 #include "scene/System.hpp"
 #include "scene/VXKit.hpp"
+#include "studio/RequestManager.hpp"
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
@@ -32,6 +34,7 @@ void GameHarness::Boot() {
     options.device.systemMemoryMegabytes = _options.systemMemoryMegabytes;
     options.device.graphicsMemoryMegabytes = _options.graphicsMemoryMegabytes;
     options.audio = engine::audio::Backend::Recording;
+    options.device.reachability = _options.reachability;
     engine::Result<std::unique_ptr<engine::Context>> context = engine::Context::Create(std::move(options));
     if (!context) {
         throw std::runtime_error("GameHarness: no headless platform: " + context.Error());
@@ -41,6 +44,8 @@ void GameHarness::Boot() {
         _options.seedStore(_context->GetStore());
         _context->GetStore().Flush();
     }
+    Brisqwell::RequestManager::SERVER_URL = _options.studioServer;
+    engine::net::WebClient::Current().GetSettings().caFile = _options.caFile;
     const bool ads = _options.ads;
     scene::StartGame(_context->GetEngine(), [ads] {
         VXConfig config = VXConfig::Create();
@@ -119,4 +124,8 @@ std::string GameHarness::StoredString(const std::string& key) const {
 
 int32_t GameHarness::StoredInt(const std::string& key, int32_t defaultValue) const {
     return engine::PreferenceStore::Current()->GetInt(key, defaultValue);
+}
+
+float GameHarness::StoredFloat(const std::string& key, float defaultValue) const {
+    return engine::PreferenceStore::Current()->GetFloat(key, defaultValue);
 }

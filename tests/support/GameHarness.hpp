@@ -29,6 +29,9 @@ public:
         bool ads = false;  // advertising units off unless a test asks for them
         int systemMemoryMegabytes = 4096;
         int graphicsMemoryMegabytes = 1024;
+        std::string studioServer;  // the studio server's address; none: no server ever answers
+        std::string caFile;        // a certificate bundle the web client trusts besides the system's
+        engine::NetworkReachability reachability = engine::NetworkReachability::ViaLocalAreaNetwork;
     };
 
     GameHarness();
@@ -52,6 +55,7 @@ public:
     bool HasStored(const std::string& key) const;
     std::string StoredString(const std::string& key) const;
     int32_t StoredInt(const std::string& key, int32_t defaultValue = 0) const;
+    float StoredFloat(const std::string& key, float defaultValue = 0.0f) const;
     const std::string& DataFolder() const { return _folder.Path(); }
     bool SaveScreenshot(const std::string& path);  // the current frame drawn offscreen
 
