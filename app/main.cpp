@@ -166,7 +166,9 @@ void ApplyStudioSettings(const Options& options, const std::string& dataFolder) 
         server.pop_back();
     }
     Brisqwell::RequestManager::SERVER_URL = server;
-    engine::net::WebClient::Current().GetSettings().caFile = options.caFile.value_or(caFile);
+    engine::net::WebClient::Settings& web = engine::net::WebClient::Current().GetSettings();
+    web.caFile = options.caFile.value_or(caFile);
+    web.reachabilityFollowsTransfers = true;  // the host has no phone-like network state to ask
     if (server.empty()) {
         engine::Log::Info("heartlaps: no studio server configured, the game plays offline");
     } else {

@@ -8,9 +8,11 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/Device.hpp"
 #include "engine/Engine.hpp"
 #include "engine/EngineState.hpp"
 #include "engine/Log.hpp"
+#include "engine/Time.hpp"
 #include "engine/net/WebRequest.hpp"
 #include "engine/net/WebTransfer.hpp"
 
@@ -99,6 +101,7 @@ WebClient& WebClient::Current() {
 
 void WebClient::RunPhase(Phase phase) {
     if (phase == Phase::Network) {
+        RestoreReachability();
         Poll();
     } else if (phase == Phase::AfterQuit) {
         FinishRunning();
@@ -118,6 +121,16 @@ void WebClient::Poll() {
         return;
     }
     auto* multi = static_cast<CURLM*>(_multi);
+    long dueMilliseconds = -1;
+    curl_multi_timeout(multi, &dueMilliseconds);
+    if (dueMilliseconds != 0) {
+        // one poll of every socket is far cheaper than moving each waiting transfer on
+        int ready = 0;
+        curl_multi_wait(multi, nullptr, 0, 0, &ready);
+        if (ready == 0) {
+            return;
+        }
+    }
     int stillRunning = 0;
     curl_multi_perform(multi, &stillRunning);
     int left = 0;
@@ -139,8 +152,30 @@ void WebClient::Poll() {
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode);
         request->_client = nullptr;
         const ResultKind kind = KindOf(code, responseCode);
+        FollowReachability(code);
         request->Finish(kind, responseCode,
                         kind == ResultKind::Success ? std::string{} : ErrorText(code, responseCode, *request->_transfer));
+    }
+}
+
+void WebClient::FollowReachability(int code) {
+    if (!_settings.reachabilityFollowsTransfers) {
+        return;
+    }
+    NetworkReachability& reachability = Device::Get().reachability;
+    if (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_OPERATION_TIMEDOUT) {
+        reachability = NetworkReachability::NotReachable;
+        _reachableAgainAt = Time::realtimeSinceStartup() + UNREACHABLE_SECONDS;
+    } else if (_reachableAgainAt >= 0.0) {
+        reachability = NetworkReachability::ViaLocalAreaNetwork;
+        _reachableAgainAt = -1.0;
+    }
+}
+
+void WebClient::RestoreReachability() {
+    if (_reachableAgainAt >= 0.0 && Time::realtimeSinceStartup() >= _reachableAgainAt) {
+        Device::Get().reachability = NetworkReachability::ViaLocalAreaNetwork;
+        _reachableAgainAt = -1.0;
     }
 }
 

@@ -25,7 +25,11 @@ public:
         long totalTimeoutMilliseconds = 30000;  // a half-open connection ends as a connection error
         size_t maximumReplyBytes = 16 * 1024 * 1024;
         long quitWaitMilliseconds = 2000;  // what the last requests of a run (its "/end") get after quitting
+        // A desktop has no network interface state to ask: a transfer that cannot reach its host reports the
+        // device unreachable for UNREACHABLE_SECONDS, and any transfer that gets through ends that at once.
+        bool reachabilityFollowsTransfers = false;
     };
+    static constexpr double UNREACHABLE_SECONDS = 2.0;
 
     explicit WebClient(Engine& engine);
     ~WebClient() override;
@@ -47,10 +51,13 @@ private:
     friend class WebRequest;
     void Start(WebRequest& request);
     void Cancel(WebRequest& request);
+    void FollowReachability(int code);  // a transfer ended with that curl code
+    void RestoreReachability();
 
     Settings _settings;
     void* _multi = nullptr;  // the curl multi handle
     std::vector<WebRequest*> _running;
+    double _reachableAgainAt = -1.0;  // real seconds since start; below 0 while nothing was unreachable
     ModuleRegistration _registration;
 };
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/Device.hpp"
 #include <vector>
 
+#include "engine/net/WebClient.hpp"
 #include "studio/BrisqManager.hpp"
 #include "studio/RequestManager.hpp"
 #include "tests/support/StudioGame.hpp"
@@ -211,6 +214,23 @@ TEST(RequestManager, StartUpInEachCombinationOfDeviceAndServer) {
         EXPECT_EQ(studio.server->RequestsTo("/ping").size(), 0u);
         EXPECT_EQ(studio.events, c.reachable ? std::vector<std::string>{} : std::vector<std::string>{"onInternetError"});
     }
+}
+
+TEST(RequestManager, OnTheDesktopAServerThatGoesAwayShowsNoInternetThenConnectingUntilItIsBack) {
+    OnlineStudioGame studio;
+    engine::net::WebClient::Current().GetSettings().reachabilityFollowsTransfers = true;
+    studio.server->Stop();
+    studio.game.Engine().SetPaused(true);  // the visit's "/end" finds nobody
+    studio.game.Engine().SetPaused(false);
+    ASSERT_TRUE(studio.StepUntil([&studio] { return !studio.Client().IsConnected(); }));
+    EXPECT_EQ(studio.PopupMessages(), (std::vector<std::string>{"No internet"}));
+    ASSERT_TRUE(studio.StepUntil([&studio] { return studio.PopupMessages().size() == 3; }));
+    EXPECT_EQ(studio.PopupMessages(), (std::vector<std::string>{"No internet", "Connecting...", "Connecting..."}));
+    ASSERT_TRUE(studio.server->Start());
+    ASSERT_TRUE(studio.StepUntil([&studio] { return studio.Client().IsConnected(); }));
+    EXPECT_EQ(studio.PopupMessages().back(), "Connected");
+    EXPECT_EQ(studio.events, (std::vector<std::string>{"onInternetError", "onInternetOkay"}));
+    EXPECT_EQ(engine::Device::Get().reachability, engine::NetworkReachability::ViaLocalAreaNetwork);
 }
 
 TEST(RequestManager, AFailureHeldByTheProfileGuardIsDeliveredOnceAndLetsTheOthersThrough) {
