@@ -81,6 +81,7 @@ void BrisqManager::OnStartReply(const std::string& body) {
         return;
     }
     Init(true, playtime, reply->playerName, reply->playerInfos);
+    engine::Log::Info("BrisqManager: visit opened for {}, {} s played before", playerProfile._id, reply->playtime);
 }
 
 void BrisqManager::Init(bool isInit, float initialPlaytime, const std::string& playerName,
@@ -135,7 +136,9 @@ void BrisqManager::OnLeaveGame() {
             self->CloseVisit();
         }
     };
-    requestManager->LaunchRequest(Brisqwell::RequestType::POST, "/end", EndBody())
+    const std::string body = EndBody();
+    engine::Log::Info("BrisqManager: visit closing: {}", body);
+    requestManager->LaunchRequest(Brisqwell::RequestType::POST, "/end", body)
         .OnComplete(close, [close](const Brisqwell::Response& response) {
             engine::Log::Error("BrisqManager: \"/end\" failed: {}", response.value);
             close(response);  // a visit left closing would keep every later visit from opening

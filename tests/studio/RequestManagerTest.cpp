@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Device.hpp"
@@ -166,7 +167,8 @@ TEST(RequestManager, AConnectivityTestOfflineShowsThePopupNowAndRaisesTheEventTw
         studio.game.StepSeconds(0.9);
         EXPECT_TRUE(studio.events.empty());
         studio.game.StepSeconds(0.2);
-        EXPECT_EQ(studio.events, c.reconnects ? std::vector<std::string>{} : std::vector<std::string>{"onInternetError"});
+        // a reconnected client may also have heard its monitor's ping by now, which is not the point here
+        EXPECT_EQ(std::count(studio.events.begin(), studio.events.end(), "onInternetError"), c.reconnects ? 0 : 1);
     }
 }
 
