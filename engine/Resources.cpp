@@ -100,6 +100,9 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path, int width
         Log::Error("Resources: no picture '{}'", path);
         return nullptr;
     }
+    if (width > 0 && height > 0 && path.ends_with(".svg")) {
+        return Texture::LoadSvgWhenRead(file->string(), width, height);
+    }
     Result<std::shared_ptr<Texture>> loaded = Texture::LoadFile(file->string(), width, height);
     if (!loaded) {
         Log::Error("Resources: {}", loaded.Error());

@@ -20,8 +20,9 @@ public:
 
     [[nodiscard]] static std::optional<std::string> LoadText(std::string_view path);  // none when missing
     [[nodiscard]] static bool Exists(std::string_view path);
-    // A picture file by its path with extension ("Sprites/Girls/GIRL_0.svg"), an SVG drawn at width by height
-    // pixels; null, with a log line, when it is missing or unreadable.
+    // A picture file by its path with extension ("Sprites/Girls/GIRL_0.svg"); null, with a log line, when it is
+    // missing or unreadable. An SVG with a size is drawn at width by height pixels when its pixels are first read
+    // (an unreadable one is then clear, with a log line).
     [[nodiscard]] static std::shared_ptr<Texture> LoadTexture(std::string_view path, int width, int height);
     // Names of the files and folders directly in a folder, sorted; empty for a missing folder.
     [[nodiscard]] static std::vector<std::string> ListFolder(std::string_view path);

@@ -65,7 +65,7 @@ engine::Sprite AssetsManager::GetSprite(std::string_view name) const {
         engine::Sprite sprite;
         if (texture) {
             if (entry.round) {
-                CutRound(*texture);
+                texture->AfterPixels(CutRound);
             }
             const engine::Rect whole{0.0f, 0.0f, static_cast<float>(texture->GetWidth()),
                                      static_cast<float>(texture->GetHeight())};

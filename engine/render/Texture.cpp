@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+
+#include "engine/Log.hpp"
 
 namespace engine {
 namespace {
@@ -62,7 +65,55 @@ Result<std::shared_ptr<Texture>> Texture::LoadFile(const std::string& path, int 
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::LoadSvgWhenRead(const std::string& path, int width, int height) {
+    auto texture = std::make_shared<Texture>(1, 1);
+    texture->_width = std::max(1, width);
+    texture->_height = std::max(1, height);
+    texture->_bytes.clear();
+    texture->_paint = [path](Texture& self) {
+        const size_t size = static_cast<size_t>(self._width) * static_cast<size_t>(self._height) * 4;
+        Result<std::shared_ptr<Texture>> loaded = LoadFile(path, self._width, self._height);
+        if (!loaded) {
+            Log::Error("Texture: {}; the picture stays clear", loaded.Error());
+            self._bytes.assign(size, 0);
+            return;
+        }
+        Texture& drawn = *loaded.Value();
+        if (drawn._width == self._width && drawn._height == self._height) {
+            self._bytes = std::move(drawn._bytes);
+            return;
+        }
+        Log::Warning("Texture: '{}' was drawn at {} x {} for a {} x {} picture; the overlap is kept", path,
+                     drawn._width, drawn._height, self._width, self._height);
+        self._bytes.assign(size, 0);
+        const size_t rowBytes = static_cast<size_t>(std::min(drawn._width, self._width)) * 4;
+        for (int y = 0; y < std::min(drawn._height, self._height); ++y) {
+            std::memcpy(self._bytes.data() + static_cast<size_t>(y) * self._width * 4,
+                        drawn._bytes.data() + static_cast<size_t>(y) * drawn._width * 4, rowBytes);
+        }
+    };
+    return texture;
+}
+
+void Texture::PaintNow() const {
+    // const only on the outside: a reader asking for the pixels is what draws them
+    std::function<void(Texture&)> paint = std::exchange(_paint, nullptr);
+    paint(const_cast<Texture&>(*this));
+}
+
+void Texture::AfterPixels(std::function<void(Texture&)> edit) {
+    if (!_paint) {
+        edit(*this);
+        return;
+    }
+    _paint = [first = std::move(_paint), then = std::move(edit)](Texture& self) {
+        first(self);
+        then(self);
+    };
+}
+
 Color Texture::GetPixel(int x, int y) const {
+    Paint();
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
         return Color::Clear();
     }
@@ -71,6 +122,7 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
+    Paint();
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
         return;
     }

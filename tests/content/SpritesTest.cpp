@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/JsonUtility.hpp"
+#include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "engine/render/Texture.hpp"
 #include "framework/AssetsManager.hpp"
@@ -98,7 +99,11 @@ TEST(Sprites, EveryPictureOfTheIndexReadsAtItsSizeWithSomethingDrawn) {
         ASSERT_NE(texture, nullptr);
         EXPECT_EQ(texture->GetWidth(), width);
         EXPECT_EQ(texture->GetHeight(), height);
+        engine::Log::StartCapture();
         EXPECT_GT(DrawnShare(*texture), 0.05);
+        // pictures are drawn when first read: the file itself must come out at the listed size
+        EXPECT_FALSE(engine::Log::CapturedContains("was drawn at"));
+        engine::Log::StopCapture();
         const std::string pixels(texture->GetBytes().begin(), texture->GetBytes().end());
         EXPECT_TRUE(bytes.insert(pixels).second) << "the same picture as another name";
     }
