@@ -42,7 +42,7 @@ engine::GameObject* BuildMusic(engine::GameObject& parent) {
     engine::GameObject* music = parent.CreateChild("Music");
     music->SetActive(false);
     auto* source = music->AddComponent<engine::AudioSource>();
-    source->clip = LoadClip(MUSIC_PATH);
+    source->LoadClipInBackground(MUSIC_PATH);  // half a minute of Ogg: decoding it in line doubled a start
     source->SetLoop(true);
     source->SetVolume(MUSIC_VOLUME);
     source->playOnEnable = true;

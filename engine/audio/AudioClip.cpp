@@ -4,6 +4,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 
@@ -44,7 +45,7 @@ struct MemoryReader {
     static long Tell(void* source) { return static_cast<long>(static_cast<MemoryReader*>(source)->offset); }
 };
 
-Result<std::vector<float>> DecodeOgg(const std::string& bytes, int& sampleRate) {
+Result<std::vector<float>> DecodeOgg(const std::string& bytes, int& sampleRate, const std::atomic<bool>* stop) {
     using R = Result<std::vector<float>>;
     MemoryReader reader{&bytes};
     const ov_callbacks callbacks{&MemoryReader::Read, &MemoryReader::Seek, nullptr, &MemoryReader::Tell};
@@ -59,7 +60,8 @@ Result<std::vector<float>> DecodeOgg(const std::string& bytes, int& sampleRate) 
     int section = 0;
     float** pcm = nullptr;
     long frames = 0;
-    while (channels > 0 && (frames = ov_read_float(&file, &pcm, 4096, &section)) > 0 && samples.size() < MAX_SAMPLES) {
+    while (channels > 0 && (stop == nullptr || !stop->load(std::memory_order_relaxed)) &&
+           (frames = ov_read_float(&file, &pcm, 4096, &section)) > 0 && samples.size() < MAX_SAMPLES) {
         for (long i = 0; i < frames; ++i) {
             float sum = 0.0f;
             for (int c = 0; c < channels; ++c) {
@@ -69,6 +71,9 @@ Result<std::vector<float>> DecodeOgg(const std::string& bytes, int& sampleRate) 
         }
     }
     ov_clear(&file);
+    if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+        return R::Failure("decoding stopped");
+    }
     if (frames < 0 || sampleRate <= 0) {
         return R::Failure("damaged Ogg Vorbis stream");
     }
@@ -113,20 +118,20 @@ float AudioClip::GetLength() const {
     return static_cast<float>(static_cast<double>(_samples.size()) / _sampleRate);
 }
 
-Result<std::shared_ptr<const AudioClip>> AudioClip::Load(std::string_view path) {
+Result<std::shared_ptr<const AudioClip>> AudioClip::Load(std::string_view path, const std::atomic<bool>* stop) {
     std::optional<std::string> bytes = Resources::LoadText(path);
     if (!bytes) {
         return Result<std::shared_ptr<const AudioClip>>::Failure(fmt::format("no sound file '{}'", path));
     }
-    return Decode(std::filesystem::path(path).stem().string(), path, *bytes);
+    return Decode(std::filesystem::path(path).stem().string(), path, *bytes, stop);
 }
 
 Result<std::shared_ptr<const AudioClip>> AudioClip::Decode(std::string name, std::string_view fileName,
-                                                           const std::string& bytes) {
+                                                           const std::string& bytes, const std::atomic<bool>* stop) {
     using R = Result<std::shared_ptr<const AudioClip>>;
     const std::string extension = std::filesystem::path(fileName).extension().string();
     int sampleRate = 0;
-    Result<std::vector<float>> samples = extension == ".ogg"   ? DecodeOgg(bytes, sampleRate)
+    Result<std::vector<float>> samples = extension == ".ogg"   ? DecodeOgg(bytes, sampleRate, stop)
                                          : extension == ".wav" ? DecodeWav(bytes, sampleRate)
                                                                : Result<std::vector<float>>::Failure("not a WAV or Ogg name");
     if (!samples) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,10 +17,13 @@ public:
     AudioClip(std::string name, std::vector<float> samples, int sampleRate);
 
     // A WAV or Ogg Vorbis file by its content path with extension; a missing or unreadable file is an error.
-    [[nodiscard]] static Result<std::shared_ptr<const AudioClip>> Load(std::string_view path);
+    // Setting `stop` from another thread ends a long decode early, as an error.
+    [[nodiscard]] static Result<std::shared_ptr<const AudioClip>> Load(std::string_view path,
+                                                                       const std::atomic<bool>* stop = nullptr);
     // From the bytes of a file; `name` names the clip, the extension of `fileName` picks the decoder.
     [[nodiscard]] static Result<std::shared_ptr<const AudioClip>> Decode(std::string name, std::string_view fileName,
-                                                                         const std::string& bytes);
+                                                                         const std::string& bytes,
+                                                                         const std::atomic<bool>* stop = nullptr);
 
     const std::string& GetName() const { return _name; }
     const std::vector<float>& GetSamples() const { return _samples; }

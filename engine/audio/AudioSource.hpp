@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "engine/Behaviour.hpp"
 
@@ -17,6 +20,15 @@ class AudioSource : public Behaviour {
 public:
     std::shared_ptr<const audio::AudioClip> clip;
     bool playOnEnable = false;
+
+    ~AudioSource() override;
+
+    // Decodes the clip at `path` on a worker thread, so a long clip (the music) does not hold up the start.
+    // The source is silent until it lands; a Play asked meanwhile starts it then.
+    void LoadClipInBackground(std::string path);
+    bool IsLoadingClip() const { return _loader.joinable(); }
+    void FinishLoadingClip();        // waits for the worker and takes its clip now
+    static void FinishAllLoads();    // every source still loading: for tests that listen from the first frame
 
     void Play();  // from the clip's beginning, also when already playing
     void Stop();
@@ -34,6 +46,8 @@ protected:
     void OnDisable() override;
 
 private:
+    struct Loaded;
+
     void SendChange();
 
     float _volume = 1.0f;
@@ -42,6 +56,9 @@ private:
     bool _playing = false;
     double _startedAt = 0.0;   // real time of the last Play
     uint64_t _voice = 0;       // given by the run's audio at the first Play
+    bool _playWhenLoaded = false;
+    std::thread _loader;
+    std::shared_ptr<Loaded> _loaded;  // written by the worker until it is joined
 };
 
 }  // namespace engine

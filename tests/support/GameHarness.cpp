@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Log.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/audio/RecordingAudioOutput.hpp"
 #include "engine/input/Input.hpp"
@@ -56,6 +57,8 @@ void GameHarness::Boot() {
         }
         return Vexkit::BuildKitTemplate(config, services::ads::AdNetworkConfig::Load());
     });
+    // the music decodes on a worker: tests hear the mix as a player would once it has arrived
+    engine::AudioSource::FinishAllLoads();
 }
 
 void GameHarness::Restart() {
