@@ -18,6 +18,7 @@
 #include "scene/ButtonBarBuilder.hpp"
 #include "scene/CameraRigBuilder.hpp"
 #include "scene/ContentSprites.hpp"
+#include "scene/FlirtBookBuilder.hpp"
 #include "scene/Fonts.hpp"
 #include "scene/GameScreenBuilder.hpp"
 #include "scene/LanguageMenuBuilder.hpp"
@@ -75,6 +76,7 @@ void RegisterTemplates() {
     engine::Engine::Current().AddTeardown(&g_numberMaps, [] { g_numberMaps = ResourcesManager::DEFAULT_NUMBER_MAPS; });
     g_numberMaps = RegisterMapTemplates();
     RegisterInterfaceTemplates();
+    RegisterBookTemplates();
     RegisterButtonTemplates();
     RegisterRoadTemplates();
     RegisterSpotTemplates();

@@ -1,6 +1,5 @@
 #include "scene/GameScreenBuilder.hpp"
 
-#include "dating/FlirtBook.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/Screen.hpp"
 #include "engine/ui/Button.hpp"
@@ -13,6 +12,7 @@
 #include "road/Tutorial.hpp"
 #include "road/TutorialHand.hpp"
 #include "scene/BuildingsMenuBuilder.hpp"
+#include "scene/FlirtBookBuilder.hpp"
 #include "scene/FlyingRewardsBuilder.hpp"
 #include "scene/RewardedBonusBuilder.hpp"
 #include "scene/RoadScreenBuilder.hpp"
@@ -23,16 +23,14 @@
 namespace scene {
 namespace {
 
-constexpr engine::Color PINK = engine::Color::FromRgb(0xE84C7D);
 constexpr engine::Color PILL = engine::Color{0.18f, 0.05f, 0.16f, 0.55f};
 constexpr float BANNER_SPACE = 180.0f;  // kept free at the bottom for the advertising banner
 constexpr float BOTTOM_BAR_HEIGHT = 440.0f;
 constexpr float BOTTOM_BAR_TOP = BANNER_SPACE + BOTTOM_BAR_HEIGHT;
 constexpr float SIDE_BUTTON_SIZE = 200.0f;
-// Where the tutorial hand points for the road (the player holds it) and for the two book buttons that
-// come with the book: the middle of the road and the book panel's lower half.
+// Where the tutorial hand points for the road (the player holds it): its middle. The book points it at its
+// own buttons.
 constexpr engine::Vec2 ROAD_HINT_POSITION{0.0f, 0.0f};
-constexpr engine::Vec2 BOOK_HINT_POSITION{0.0f, -700.0f};
 constexpr size_t TUTORIAL_DESTINATIONS = 8;
 
 // A round button showing one picture, placed from the screen's lower right corner.
@@ -106,24 +104,8 @@ void BuildTutorial(engine::GameObject& screen, MenuGame& menu) {
     tutorial->hand = hand->GetRectTransform();
     tutorial->destinations.resize(TUTORIAL_DESTINATIONS);
     tutorial->destinations[2] = hold->GetRectTransform();
-    tutorial->destinations[3] = ui::AddRect(*root, "BookHint", {0.5f, 0.5f}, {10, 10}, BOOK_HINT_POSITION)->GetRectTransform();
-    tutorial->destinations[7] = tutorial->destinations[3];
     tutorial->destinations[MenuGame::FLIRTBOOK_BUTTON_DESTINATION_INDEX] = menu.bBook->GetGameObject().GetRectTransform();
     menu.tutorial = tutorial;
-}
-
-// A full-screen panel with a big picture and a close cross: what the book shows for now.
-engine::GameObject* BuildPanel(engine::GameObject& canvas, const char* name, const engine::Sprite& picture,
-                               engine::Button** close) {
-    engine::GameObject* root = ui::AddStretched(canvas, name);
-    ui::AddImage(*root, engine::Color{0.08f, 0.02f, 0.10f, 0.8f});
-    engine::GameObject* box = ui::AddRect(*root, "Box", {0.5f, 0.5f}, {1100, 1900});
-    ui::AddImage(*box, engine::Color::FromRgb(0xFFF1F6), ui::RoundedPanel());
-    engine::GameObject* image = ui::AddRect(*box, "Picture", {0.5f, 0.5f}, {520, 520}, {0, 120});
-    ui::AddImage(*image, engine::Color::White(), picture)->raycastTarget = false;
-    *close = ui::AddButton(*box, "Close", {1.0f, 1.0f}, {130, 130}, {-40, -40}, PINK, "X", 64.0f);
-    root->SetActive(false);
-    return root;
 }
 
 }  // namespace
@@ -164,11 +146,7 @@ GameScreenFrame BuildGameScreen(engine::GameObject& screen, MenuGame& menu, Deac
 }
 
 void BuildScreenPanels(engine::GameObject& canvas, MenuGame& menu) {
-    engine::Button* close = nullptr;
-    engine::GameObject* book = BuildPanel(canvas, "FlirtBook", NamedSprite("BookIcon"), &close);
-    menu.flirtBook = book->AddComponent<FlirtBook>();
-    menu.flirtBook->bClose = close;
-    menu.flirtBook->pastille = menu.bBook->GetGameObject().FindChild("Pastille");
+    BuildFlirtBook(canvas, menu);
     BuildBuildingsMenu(canvas, menu);
     BuildRewardedBonus(*menu.rvButtons, menu);
     BuildFlyingRewards(canvas, *menu.iconParent->GetGameObject().GetParent(), menu);

@@ -23,7 +23,7 @@ public:
     void Win();
     void Lose();
 
-    bool ABChat() const;
+    bool ABChat() const override;
     bool ABCameraPan() const override;
     bool ABUIAnimations() const { return true; }
     bool ABBalancedPrices() const { return false; }

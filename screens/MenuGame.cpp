@@ -22,6 +22,7 @@
 #include "road/Tutorial.hpp"
 #include "screens/FlyingRewardManager.hpp"
 #include "screens/MenuBuildings.hpp"
+#include "screens/PopupManager.hpp"
 
 namespace {
 
@@ -52,6 +53,17 @@ void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
 void MenuGame::Start() {
     if (bBook && flirtBook) {
         bBook->onClick.Add(engine::Bind<&FlirtBook::Open>(flirtBook.Get()));
+        flirtBook->launchAlert = [](std::string_view key) {
+            PopupManager* popups = popupManager();
+            const Utilities* u = utilities();
+            if (popups == nullptr || u == nullptr || !u->translation) {
+                return;
+            }
+            const std::string message = popups->alertMessage
+                                            ? u->translation->GetTranslation(key, *popups->alertMessage, FontType::NORMAL)
+                                            : u->translation->GetTranslation(key);
+            popups->LaunchAlert(message, 0.0f);
+        };
     }
     if (bBuilding && building) {
         bBuilding->onClick.Add(engine::Bind<&MenuBuildings::Open>(building.Get()));

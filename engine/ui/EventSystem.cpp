@@ -58,6 +58,15 @@ std::vector<Ref<GameObject>> EventSystem::ObjectsUnder(Vec2 screenPoint) {
     return chain;
 }
 
+bool EventSystem::TakesDrag(const GameObject& object) {
+    for (const PointerTarget* t : ui::WidgetRegistry::Get().targets) {
+        if (&t->GetGameObject() == &object && t->IsActiveAndEnabled() && t->TakesDrag()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void EventSystem::Send(const Ref<GameObject>& object, EventTriggerType type, const PointerEventData& data) {
     if (!object) {
         return;
@@ -87,8 +96,14 @@ void EventSystem::Press(int pointerId, Vec2 position) {
     Pointer& pointer = _pointers[pointerId];
     pointer = Pointer{};
     pointer.pressPosition = position;
-    const PointerEventData data{pointerId, position, position};
+    pointer.lastPosition = position;
+    const PointerEventData data{pointerId, position, position, {}};
     const std::vector<Ref<GameObject>> chain = ObjectsUnder(position);
+    const auto dragging = std::find_if(chain.begin(), chain.end(),
+                                       [](const Ref<GameObject>& o) { return o && TakesDrag(*o); });
+    if (dragging != chain.end()) {
+        pointer.dragHandler = *dragging;
+    }
     UpdateHover(pointer, chain, data);
     if (!chain.empty() && chain.front()) {
         pointer.pressed = chain.front();
@@ -101,8 +116,21 @@ void EventSystem::Move(int pointerId, Vec2 position) {
     if (it == _pointers.end()) {
         return;
     }
-    const PointerEventData data{pointerId, position, it->second.pressPosition};
-    UpdateHover(it->second, ObjectsUnder(position), data);
+    Pointer& pointer = it->second;
+    const PointerEventData data{pointerId, position, pointer.pressPosition, position - pointer.lastPosition};
+    pointer.lastPosition = position;
+    UpdateHover(pointer, ObjectsUnder(position), data);
+    if (!pointer.dragHandler) {
+        return;
+    }
+    if (!pointer.dragging) {
+        if ((position - pointer.pressPosition).Length() < DRAG_THRESHOLD) {
+            return;
+        }
+        pointer.dragging = true;
+        Send(pointer.dragHandler, EventTriggerType::BeginDrag, data);
+    }
+    Send(pointer.dragHandler, EventTriggerType::Drag, data);
 }
 
 void EventSystem::Release(int pointerId, Vec2 position, bool cancelled) {
@@ -112,11 +140,14 @@ void EventSystem::Release(int pointerId, Vec2 position, bool cancelled) {
     }
     Pointer pointer = std::move(it->second);
     _pointers.erase(it);
-    const PointerEventData data{pointerId, position, pointer.pressPosition};
+    const PointerEventData data{pointerId, position, pointer.pressPosition, position - pointer.lastPosition};
     const std::vector<Ref<GameObject>> chain = ObjectsUnder(position);
+    if (pointer.dragging) {
+        Send(pointer.dragHandler, EventTriggerType::EndDrag, data);
+    }
     if (pointer.pressed) {
         Send(pointer.pressed, EventTriggerType::PointerUp, data);
-        if (!cancelled && !chain.empty() && chain.front() && chain.front() == pointer.pressed) {
+        if (!cancelled && !pointer.dragging && !chain.empty() && chain.front() && chain.front() == pointer.pressed) {
             Send(pointer.pressed, EventTriggerType::PointerClick, data);
         }
     }

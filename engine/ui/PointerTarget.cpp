@@ -29,6 +29,15 @@ void PointerTarget::Receive(EventTriggerType type, const PointerEventData& data)
         case EventTriggerType::PointerClick:
             OnPointerClick(data);
             break;
+        case EventTriggerType::BeginDrag:
+            OnBeginDrag(data);
+            break;
+        case EventTriggerType::Drag:
+            OnDrag(data);
+            break;
+        case EventTriggerType::EndDrag:
+            OnEndDrag(data);
+            break;
     }
 }
 

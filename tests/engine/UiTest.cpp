@@ -10,6 +10,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/DragArea.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/CanvasScaling.hpp"
@@ -419,6 +420,83 @@ TEST_F(UiFixture, AScrollViewFollowsTheDragWithinTheContentsEdges) {
     EXPECT_EQ(content->anchoredPosition.y, -1000.0f);
     scroll->SetVerticalNormalizedPosition(0.0f);
     EXPECT_EQ(content->anchoredPosition.y, 0.0f);
+}
+
+// A press in a drag area drags its content once the pointer has gone the threshold, and clicks nothing
+// under it; a press that stays within the threshold is still a tap on the button inside.
+TEST_F(UiFixture, DragAreaDragsItsContentAndTakesTheClick) {
+    struct Case {
+        const char* name;
+        float movePixels;  // along x, on the screen
+        int clicks;
+        int drags;       // begin and end each
+        float movedUnits;  // of the content, in canvas units
+    };
+    const float scale = engine::ui::CanvasScaling::ForScreen().scale;
+    const float threshold = engine::EventSystem::DRAG_THRESHOLD;
+    const Case cases[] = {
+        {"a tap", 0.0f, 1, 0, 0.0f},
+        {"a wobble under the threshold", threshold - 1.0f, 1, 0, 0.0f},
+        {"a drag to the left", -120.0f, 0, 1, -120.0f / scale},
+        {"a drag to the right", 80.0f, 0, 1, 80.0f / scale},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* canvas = NewCanvas();
+        engine::Image* viewImage = AddImage(*canvas, "view", {0, 1000, 1242, 600});
+        auto* view = viewImage->GetGameObject().AddComponent<engine::DragArea>();
+        engine::GameObject* content = AddRect(viewImage->GetGameObject(), "content", {0, 0, 1242, 600});
+        view->content = content->GetRectTransform();
+        engine::GameObject* card = AddRect(*content, "card", {400, 100, 400, 400});
+        card->AddComponent<engine::Image>();
+        auto* button = card->AddComponent<engine::Button>();
+        int clicks = 0;
+        int begins = 0;
+        int ends = 0;
+        button->onClick.Add(engine::MakeHandler([&clicks] { ++clicks; }));
+        view->onBeginDrag.Add(engine::MakeHandler([&begins] { ++begins; }));
+        view->onEndDrag.Add(engine::MakeHandler([&ends] { ++ends; }));
+        const float startX = content->GetRectTransform()->anchoredPosition.x;
+
+        const Vec2 press = ToScreen({600, 1300});
+        Input::InjectPointer(PointerAction::Press, press);
+        Step();
+        Input::InjectPointer(PointerAction::Move, press + Vec2{c.movePixels / 2.0f, 0.0f});
+        Step();
+        Input::InjectPointer(PointerAction::Move, press + Vec2{c.movePixels, 0.0f});
+        Step();
+        EXPECT_EQ(view->IsDragging(), c.drags > 0);
+        Input::InjectPointer(PointerAction::Release, press + Vec2{c.movePixels, 0.0f});
+        Step();
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(begins, c.drags);
+        EXPECT_EQ(ends, c.drags);
+        EXPECT_NEAR(content->GetRectTransform()->anchoredPosition.x - startX, c.movedUnits, 0.01f);
+        EXPECT_FALSE(view->IsDragging());
+        engine->Destroy(canvas);
+        Step();
+    }
+}
+
+TEST_F(UiFixture, DragAreaHiddenMidDragEndsTheDrag) {
+    engine::GameObject* canvas = NewCanvas();
+    engine::Image* viewImage = AddImage(*canvas, "view", {0, 1000, 1242, 600});
+    auto* view = viewImage->GetGameObject().AddComponent<engine::DragArea>();
+    view->content = AddRect(viewImage->GetGameObject(), "content", {0, 0, 1242, 600})->GetRectTransform();
+    int ends = 0;
+    view->onEndDrag.Add(engine::MakeHandler([&ends] { ++ends; }));
+    const Vec2 press = ToScreen({600, 1300});
+    Input::InjectPointer(PointerAction::Press, press);
+    Step();
+    Input::InjectPointer(PointerAction::Move, press + Vec2{-100.0f, 0.0f});
+    Step();
+    ASSERT_TRUE(view->IsDragging());
+    viewImage->GetGameObject().SetActive(false);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(view->IsDragging());
+    Input::InjectPointer(PointerAction::Release, press + Vec2{-100.0f, 0.0f});
+    Step();
+    EXPECT_EQ(ends, 1);  // the release finds nothing more to end
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "tests/road/ButtonGame.hpp"
 
-#include <charconv>
 #include <set>
 
 #include "engine/GameObject.hpp"
-#include "engine/store/PreferenceStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "road/AddButton.hpp"
@@ -15,7 +13,8 @@
 #include "road/RosesManager.hpp"
 #include "scene/System.hpp"
 #include "screens/MenuGame.hpp"
-#include "services/analytics/Analytics.hpp"
+#include "tests/support/RecordedEvents.hpp"
+#include "tests/support/SeedKeys.hpp"
 
 namespace {
 
@@ -26,17 +25,7 @@ const std::set<std::string> TEXT_KEYS = {"MONEY", "SAVED_DRIVERS", "ADD_PRICE", 
 GameHarness::Options Seeded(std::map<std::string, std::string> seed, bool ads) {
     GameHarness::Options options;
     options.ads = ads;
-    options.seedStore = [seed = std::move(seed)](engine::PreferenceStore& store) {
-        for (const auto& [key, value] : seed) {
-            int32_t number = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-            if (error == std::errc{} && end == value.data() + value.size() && !TEXT_KEYS.contains(key)) {
-                store.SetInt(key, number);
-            } else {
-                store.SetString(key, value);
-            }
-        }
-    };
+    options.seedStore = SeedKeys(std::move(seed), TEXT_KEYS);
     return options;
 }
 
@@ -69,19 +58,7 @@ bool ButtonGame::Shown(const engine::GameObject* object) {
 std::string ButtonGame::StoredMoney() { return game.StoredString("MONEY"); }
 
 std::optional<std::map<std::string, std::string>> ButtonGame::LastEvent(const std::string& name) {
-    const auto& events = services::Analytics::Recorded();
-    for (auto it = events.rbegin(); it != events.rend(); ++it) {
-        if (it->name == name) {
-            return it->parameters;
-        }
-    }
-    return std::nullopt;
+    return LastAnalyticsEvent(name);
 }
 
-int ButtonGame::CountEvents(const std::string& name) {
-    int count = 0;
-    for (const auto& event : services::Analytics::Recorded()) {
-        count += event.name == name ? 1 : 0;
-    }
-    return count;
-}
+int ButtonGame::CountEvents(const std::string& name) { return CountAnalyticsEvents(name); }
