@@ -8,6 +8,7 @@
 
 #include "bench/FullRoad.hpp"
 #include "bench/Ratio.hpp"
+#include "dating/FlirtBook.hpp"
 #include "engine/spline/SplineFollower.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "framework/AssetsManager.hpp"
@@ -126,6 +127,22 @@ void BM_CrossingFullRoad(benchmark::State& state) {
     state.SetLabel(road.Label());
 }
 BENCHMARK(BM_CrossingFullRoad)->Apply(bench::WithMin)->Arg(0)->Arg(34)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The full road's crossing without the book's badge check on "onMoneyChange" (0), as before the book
+// sold levels, and with it (1): the badge keeps what it reads between the changes of levels and spots, so a
+// crossing adds one comparison of the money.
+void BM_CrossingFullRoadBookBadge(benchmark::State& state) {
+    bench::FullRoad road;
+    FlirtBook& book = *road.game.GetSystem().menuGame->flirtBook;
+    const bool withBadge = state.range(0) == 1;
+    if (!withBadge) {
+        road.game.Events().UnsubscribeFromEvent("onMoneyChange", engine::Bind<&FlirtBook::CheckPastille>(&book));
+    }
+    CheckpointManager& spots = *road.CurrentMap().checkpointManager;
+    TimeCrossings(state, road.game, [&spots] { spots.TriggerCheckpoint(0, 1); });
+    state.SetLabel(road.Label() + (withBadge ? ", the book's badge checked" : ", no badge check"));
+}
+BENCHMARK(BM_CrossingFullRoadBookBadge)->Apply(bench::WithMin)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Minutes of play on the full road, every frame and every crossing's flush, against as many bare commits as
 // the run made crossings.
