@@ -23,6 +23,7 @@ class DragArea;
 class Text;
 }  // namespace engine
 
+class ChatPhone;
 class GirlBloc;
 class LevelUpPopup;
 
@@ -102,15 +103,13 @@ public:
     engine::Ref<engine::Image> pulse;
     engine::Ref<engine::GameObject> pastille;  // the book button's badge
     engine::Ref<LevelUpPopup> levelUpPopup;
+    engine::Ref<ChatPhone> chatPhone;  // the phone of a date; "onChatEnd" tells when its chat is over
     engine::Ref<MoneyManager> moneyManager;
     engine::Ref<Tutorial> tutorial;
     float magnetThreshold = 50.0f;  // canvas units between a card and the screen's centre for it to be selected
 
     // The details page has shown a girl: her index and whether her gallery is open (level 3 and up).
     engine::Action<int32_t, bool> onShowGirl;
-    // Opens the phone on a girl's chat of a level; "onChatEnd" tells when it is over. False, or empty: there
-    // is no chat to play, and the date goes on without one.
-    std::function<bool(int32_t girlIndex, int32_t chatLevel)> openChat;
     // Shows the popup service's alert with the translation of a key.
     std::function<void(std::string_view key)> launchAlert;
 

@@ -1,6 +1,7 @@
 // The details page's buttons, the dates of the chat sample and the guided first opening of the book.
 #include "dating/FlirtBook.hpp"
 
+#include "dating/ChatPhone.hpp"
 #include "dating/GirlBloc.hpp"
 #include "dating/LevelUpPopup.hpp"
 #include "engine/GameObject.hpp"
@@ -98,10 +99,12 @@ void FlirtBook::ContactGirl() {
     }
     const int32_t girl = _selectedGirl->GetIndex();
     dataManager()->SetInt(INDEX_GIRL_CONTACTED, girl);
-    // without a phone, or without a chat it can play, the date goes on as if the chat had ended: the player
-    // must never be left with a date that cannot be had
-    if (!openChat || !openChat(girl, GetLevelIndex())) {
-        ActivateLevelUpButton();
+    if (!chatPhone) {
+        ActivateLevelUpButton();  // no phone: the date goes on without a chat rather than never
+        return;
+    }
+    if (!chatPhone->OpenChat(girl, GetLevelIndex())) {
+        ActivateLevelUpButton();  // nothing to play: the date goes on without a chat, and the book can be left
     }
 }
 

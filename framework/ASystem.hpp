@@ -16,7 +16,7 @@ public:
     virtual void Reset() = 0;  // rebuilds the map of the stored index
     virtual bool ABCameraPan() const = 0;  // the player is in the kit's sample "camera-pan"
     virtual bool ABFlyingRewards() const = 0;  // the flying rewards run
-    virtual bool ABChat() const = 0;       // and in "chat-system": dates need a phone chat
+    virtual bool ABChat() const = 0;  // the player is in "chat-system": dates need a phone chat
 
     engine::Ref<EventManager> eventManager;
     engine::Ref<Map> map;

@@ -25,6 +25,7 @@
 #include "scene/MapTemplates.hpp"
 #include "scene/PhoneBuilder.hpp"
 #include "dating/ChatPhone.hpp"
+#include "dating/FlirtBook.hpp"
 #include "scene/RoadScreenBuilder.hpp"
 #include "scene/RoadSpotTemplates.hpp"
 #include "scene/RoadTemplates.hpp"
@@ -153,6 +154,7 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     game->chatPhone = BuildChatPhone(*canvas);
     BuildCardScreens(*canvas, *game);
     game->galery = BuildGallery(*canvas, *game);
+    game->flirtBook->chatPhone = game->chatPhone;
     BuildRebirthMenu(*canvas, *game);
     auto [win, lose] = BuildEndMenus(*canvas);
     BuildUnlockPanel(*canvas, *popups);

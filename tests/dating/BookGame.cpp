@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "dating/ChatPhone.hpp"
 #include "dating/FlirtBook.hpp"
 #include "dating/GirlBloc.hpp"
 #include "dating/LevelUpPopup.hpp"
@@ -28,6 +29,7 @@ GameHarness::Options Seeded(std::map<std::string, std::string> seed, bool ads) {
         {"MAP", "1"},           {"CHECKPOINT_COUNT", "3"}, {"CHECKPOINT_0", "4"},
         {"CHECKPOINT_1", "7"},  {"CHECKPOINT_2", "12"},    {"FIRST_FLIRT", "1"},
         {"GIRL_UPGRADE", "1"},  {"MONEY", "0"},            {"VX_PLAYER_SAMPLE1", BookGame::CONTROL},
+        {"TUTORIAL_INDEX", "3"},  // the road's first-run steps are behind the player: the hand is the book's
     };
     for (auto& [key, value] : seed) {
         keys[key] = value;
@@ -48,6 +50,7 @@ MenuGame& BookGame::Screen() { return *game.GetSystem().menuGame; }
 FlirtBook& BookGame::Book() { return *Screen().flirtBook; }
 LevelUpPopup& BookGame::Popup() { return *Book().levelUpPopup; }
 Tutorial& BookGame::Hand() { return *Screen().tutorial; }
+ChatPhone& BookGame::Phone() { return *Screen().chatPhone; }
 
 void BookGame::OpenBook() {
     game.Tap(*Screen().bBook);
@@ -70,6 +73,23 @@ void BookGame::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
 
 engine::Vec2 BookGame::CarouselPoint() {
     return engine::RectTransformUtility::GetScreenCenter(*Book().scrollView->GetGameObject().GetRectTransform());
+}
+
+bool BookGame::PlayChat(double maxSeconds) {
+    ChatPhone& phone = Phone();
+    for (double waited = 0.0; waited < maxSeconds; waited += 1.0 / 60.0) {
+        if (!Shown(&phone.GetGameObject())) {
+            return true;
+        }
+        if (Shown(phone.bLike.Get() != nullptr ? &phone.bLike->GetGameObject() : nullptr) && phone.bLike->interactable) {
+            Tap(*phone.bLike);
+        } else if (Shown(phone.choicesPanel.Get()) && Shown(&phone.btnChoiceFlirty->GetGameObject())) {
+            Tap(*phone.btnChoiceFlirty);
+        } else {
+            game.StepFrames(1);
+        }
+    }
+    return !Shown(&phone.GetGameObject());
 }
 
 int BookGame::Level(int girl) { return game.StoredInt("GIRL_" + std::to_string(girl) + "_LEVEL"); }

@@ -9,6 +9,7 @@
 #include "engine/Ref.hpp"
 #include "tests/support/GameHarness.hpp"
 
+class ChatPhone;
 class FlirtBook;
 class LevelUpPopup;
 class MenuGame;
@@ -20,8 +21,8 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-// The game on map 1 with three placed girls (4, 7 and 12, in spot order), the book's button shown, started:
-// a player about to open the flirt book. Seed keys override or add to that.
+// The game on map 1 with three placed girls (4, 7 and 12, in spot order), the book's button shown and the
+// road's first-run steps done, started: a player about to open the flirt book. Seed keys override or add to that.
 struct BookGame {
     static constexpr int GIRL_A = 4;
     static constexpr int GIRL_B = 7;
@@ -37,11 +38,15 @@ struct BookGame {
     FlirtBook& Book();
     LevelUpPopup& Popup();
     Tutorial& Hand();
+    ChatPhone& Phone();
 
     void OpenBook();   // a tap on the book button, then the frame that selects the first card
     void Tap(engine::Component& widget);
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps);  // press, moves, release: a frame each
     engine::Vec2 CarouselPoint();  // on the screen, over the carousel, between the cards' names
+    // Plays the open phone's chat as a player would, the flirty line each round, to the like and the phone's
+    // closing; false when the chat did not end within `maxSeconds`.
+    bool PlayChat(double maxSeconds = 120.0);
     int Level(int girl);
     int HandlersOf(const std::string& eventName);
     int SelectedGirl();  // -1 when no card is selected

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "dating/ChatPhone.hpp"
 #include "dating/FlirtBook.hpp"
 #include "dating/LevelUpPopup.hpp"
 #include "engine/GameObject.hpp"
@@ -73,11 +74,8 @@ TEST(FirstOpening, HandCallsEndWithTheStep) {
 
 TEST(FirstOpening, InTheChatSampleAChatComesFirstThenTheFreeUpgrade) {
     BookGame g({{"VX_PLAYER_SAMPLE1", BookGame::CHAT}, {"FIRST_SELFIE", "1"}, {"GIRL_7_LEVEL", "1"}});
-    std::vector<std::pair<int, int>> chats;
-    g.Book().openChat = [&chats](int girl, int level) {
-        chats.emplace_back(girl, level);
-        return true;
-    };
+    int chatEnds = 0;
+    g.game.Subscribe("onChatEnd", [&chatEnds] { ++chatEnds; });
     g.OpenBook();
     FlirtBook& book = g.Book();
     EXPECT_TRUE(Shown(book.bContact));
@@ -92,13 +90,13 @@ TEST(FirstOpening, InTheChatSampleAChatComesFirstThenTheFreeUpgrade) {
     g.game.StepSeconds(1.1);
     EXPECT_TRUE(g.Hand().IsShown());
     g.Tap(*book.bContact);
-    ASSERT_EQ(chats, (std::vector<std::pair<int, int>>{{BookGame::GIRL_B, 1}}));
+    EXPECT_TRUE(g.Phone().IsChatting());
     EXPECT_EQ(g.game.StoredInt("INDEX_GIRL_CONTACTED"), BookGame::GIRL_B);
     EXPECT_FALSE(g.Hand().IsShown());
     EXPECT_FALSE(book.bClose->interactable);
 
-    g.game.Events().TriggerEvent("onChatEnd");
-    g.game.StepFrames(1);
+    ASSERT_TRUE(g.PlayChat());
+    EXPECT_EQ(chatEnds, 1);
     EXPECT_EQ(book.GetTutorialStep(), FlirtBook::STEP_TWO);
     EXPECT_TRUE(Shown(book.bUpgrade));
     EXPECT_FALSE(Shown(book.bContact));
@@ -115,9 +113,9 @@ TEST(FirstOpening, InTheChatSampleAChatComesFirstThenTheFreeUpgrade) {
     EXPECT_EQ(g.game.StoredInt("FIRST_OPENING"), 1);
 }
 
-TEST(FirstOpening, WithoutAChatToPlayTheDateGoesOnAndTheBookCanBeLeft) {
+TEST(FirstOpening, WithoutAPhoneTheDateGoesOnAndTheBookCanBeLeft) {
     BookGame g({{"VX_PLAYER_SAMPLE1", BookGame::CHAT}, {"FIRST_SELFIE", "1"}});
-    g.Book().openChat = [](int, int) { return false; };  // no file in any language
+    g.Book().chatPhone = {};
     g.OpenBook();
     g.Tap(*g.Book().bContact);
     g.game.StepFrames(1);
@@ -136,17 +134,13 @@ TEST(FirstOpening, DatesAfterTheFirstOpening) {
                 {"INDEX_GIRL_CONTACTED", std::to_string(BookGame::GIRL_A)},
                 {"GIRL_4_LEVEL", "4"},
                 {"MONEY", "10000000"}});
-    int opened = 0;
-    g.Book().openChat = [&opened](int, int level) {
-        EXPECT_EQ(level, 2);
-        ++opened;
-        return true;
-    };
     g.OpenBook();
     EXPECT_TRUE(Shown(g.Book().bContact));
+    EXPECT_EQ(g.Book().GetLevelIndex(), 2);
     g.Tap(*g.Book().bUpgrade);  // hidden: a tap where it was is the contact button's
-    EXPECT_EQ(opened, 1);
-    g.game.Events().TriggerEvent("onChatEnd");
+    EXPECT_TRUE(g.Phone().IsChatting());
+    g.game.Events().TriggerEvent("onChatEnd");  // the chat's end, as the phone raises it before it closes
+    g.Phone().Leave();
     const engine::Transform& pulse = g.Book().pulse->GetGameObject().GetTransform();
     g.game.StepSeconds(3.4);
     EXPECT_EQ(pulse.GetLocalScale().x, 1.0f);  // not yet
