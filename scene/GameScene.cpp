@@ -30,6 +30,7 @@
 #include "scene/RoadSpotTemplates.hpp"
 #include "scene/RoadTemplates.hpp"
 #include "scene/ScreenBuilder.hpp"
+#include "scene/SettingsMenusBuilder.hpp"
 #include "scene/Sounds.hpp"
 #include "scene/StateMenusBuilder.hpp"
 #include "scene/DatingScreensBuilder.hpp"
@@ -53,7 +54,9 @@
 #include "studio/PlaytimeManager.hpp"
 #include "studio/RequestManager.hpp"
 #include "studio/QualityManager.hpp"
+#include "studio/ReviewPopup.hpp"
 #include "studio/SoundManager.hpp"
+#include "studio/VibrationManager.hpp"
 
 namespace scene {
 namespace {
@@ -108,6 +111,8 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
         VXManager* kit = BrisqBehaviour::vXManager();
         return kit != nullptr && kit->abTestingManager ? kit->abTestingManager->GetPlayerSample() : std::string{};
     };
+    brisq->vibrationManager = hub->AddComponent<VibrationManager>();
+    brisq->reviewPopup = hub->AddComponent<ReviewPopup>();
 
     root->CreateChild("DataManager")->AddComponent<DataManager>();
     engine::GameObject* utilitiesObject = root->CreateChild("Utilities");
@@ -128,7 +133,6 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     };
     BuildCameraRig(*root);
     root->CreateChild("Player")->AddComponent<Player>();
-    BuildMusic(*root)->SetActive(true);
 
     engine::GameObject* systemObject = root->CreateChild("System");
     System* system = systemObject->AddComponent<System>();
@@ -157,6 +161,7 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     game->flirtBook->chatPhone = game->chatPhone;
     BuildRebirthMenu(*canvas, *game);
     auto [win, lose] = BuildEndMenus(*canvas);
+    BuildSettingsMenus(*canvas, *screen, *root, *home, *game);
     BuildUnlockPanel(*canvas, *popups);
     BuildPopupLayer(*canvas, *popups);
     system->menuHome = home;

@@ -63,6 +63,7 @@ public:
     engine::Ref<Tutorial> tutorial;
     engine::Ref<engine::GameObject> rvButtons;  // the rewarded-bonus area
     engine::Ref<AMenu> menuReview;
+    engine::Ref<engine::Button> bSettings;  // opens the settings menu
     engine::Ref<MenuRebirth> menuRebirth;
     engine::Ref<engine::Text> tRebirth;
     engine::Ref<engine::Transform> iconParent;

@@ -7,6 +7,8 @@ namespace engine {
 class Button;
 }
 
+class MenuSettings;
+
 // The home menu: it passes straight on to the game screen, so its buttons are never seen.
 class MenuHome : public AMenu {
 public:
@@ -17,7 +19,7 @@ public:
     engine::Ref<engine::Button> bSettings;
     engine::Ref<engine::Button> bRate;
     engine::Ref<AMenu> rateMenu;      // the rating menu
-    engine::Ref<AMenu> menuSettings;  // the settings menu
+    engine::Ref<MenuSettings> menuSettings;
 
 private:
     void Play();

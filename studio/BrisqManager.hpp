@@ -16,6 +16,8 @@ class ChronoManager;
 namespace Brisqwell {
 class RequestManager;
 }
+class ReviewPopup;
+class VibrationManager;
 
 // The studio hub of single-instance managers, kept across scene loads. It reports each visit (one foreground
 // period) to the studio server: "/start" when the game starts or comes back, "/end" when it leaves.
@@ -43,6 +45,8 @@ public:
     engine::Ref<PlaytimeManager> playtimeManager;
     PlayerProfile playerProfile;
     std::function<std::string()> playerSample;  // the publisher kit's A/B sample, wired by the scene
+    engine::Ref<VibrationManager> vibrationManager;
+    engine::Ref<ReviewPopup> reviewPopup;
 
 protected:
     void OnCreate() override;

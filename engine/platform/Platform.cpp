@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Screen.hpp"
+#include "engine/Time.hpp"
 #include "engine/camera/Camera.hpp"
 #include "engine/input/InputState.hpp"
 #include "engine/render/FontLibrary.hpp"
@@ -26,6 +28,7 @@ namespace engine {
 namespace {
 
 constexpr float DEFAULT_DPI = 160.0f;
+constexpr float SHAKE_PIXELS = 6.0f;  // the picture's swing while it shakes
 
 // The editing keys a text field hears, key repeats included; none for other keys.
 std::optional<TextEditKind> ToTextEdit(SDL_Keycode key) {
@@ -284,9 +287,19 @@ void Platform::OnRender() {
     }
 }
 
+void Platform::ShakePicture(float seconds) { _shakeUntil = Time::unscaledTime() + std::max(0.0f, seconds); }
+
+bool Platform::IsPictureShaking() const { return Time::unscaledTime() < _shakeUntil; }
+
 void Platform::DrawFrame(render::Renderer& renderer) {
     const camera::Camera* main = camera::Camera::Main();
     renderer.BeginFrame(main != nullptr ? main->backgroundColor : _options.clearColor);
+    if (IsPictureShaking()) {
+        // a quick side-to-side jitter of a few pixels, as a phone buzzing on a table looks
+        const auto t = static_cast<float>(Time::unscaledTime());
+        renderer.SetPictureOffset({std::round(SHAKE_PIXELS * std::sin(t * 90.0f)),
+                                   std::round(SHAKE_PIXELS * 0.5f * std::sin(t * 67.0f))});
+    }
     const std::vector<Drawer> drawers = _drawers;  // a drawer may add or remove drawers
     for (const Drawer& drawer : drawers) {
         try {
@@ -299,6 +312,7 @@ void Platform::DrawFrame(render::Renderer& renderer) {
                                                 static_cast<float>(renderer.GetOutputHeight()));
     ui::UiPainter painter(renderer, scaling);
     painter.DrawSnapshot(ui::UiSnapshot::Capture());
+    renderer.SetPictureOffset({});  // a screenshot or the next frame starts from a still picture
 }
 
 bool Platform::SaveScreenshot(const std::string& path) {

@@ -72,6 +72,11 @@ public:
     void RemoveWorldDrawer(int id);
     void SetClearColor(Color color) { _options.clearColor = color; }
 
+    // Shakes the drawn picture inside the window for `seconds` of real time (the desktop's stand-in for a
+    // vibration); a new shake replaces one that runs.
+    void ShakePicture(float seconds);
+    bool IsPictureShaking() const;
+
     // Draws the current state of the scene and writes it as a PNG of the screen's size.
     bool SaveScreenshot(const std::string& path);
 
@@ -102,6 +107,7 @@ private:
     ModuleRegistration _frame;
     bool _minimised = false;
     bool _focused = true;
+    double _shakeUntil = 0.0;  // real time
 };
 
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
     virtual void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                               std::span<const int> indices) = 0;
     virtual void Present() = 0;
+    // Moves everything drawn from here on by `pixels` (a shaking picture); zero puts it back.
+    virtual void SetPictureOffset(Vec2 pixels) { (void)pixels; }
     // Writes what was drawn since BeginFrame as a PNG; false (and a log line) when it cannot.
     virtual bool SaveScreenshot(const std::string& path) = 0;
 };

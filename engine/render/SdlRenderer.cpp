@@ -122,6 +122,15 @@ void SdlRenderer::BeginFrame(Color clearColor) {
     SDL_RenderClear(_renderer);
 }
 
+void SdlRenderer::SetPictureOffset(Vec2 pixels) {
+    if (pixels.x == 0.0f && pixels.y == 0.0f) {
+        SDL_RenderSetViewport(_renderer, nullptr);
+        return;
+    }
+    const SDL_Rect viewport{static_cast<int>(pixels.x), static_cast<int>(pixels.y), GetOutputWidth(), GetOutputHeight()};
+    SDL_RenderSetViewport(_renderer, &viewport);
+}
+
 void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) {
         return;

@@ -39,6 +39,7 @@ public:
     void BeginFrame(Color clearColor) override;
     void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
     void Present() override;
+    void SetPictureOffset(Vec2 pixels) override;
     bool SaveScreenshot(const std::string& path) override;
 
     uint32_t GetWindowId() const;  // 0 offscreen

@@ -13,25 +13,13 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "services/OverlayCanvas.hpp"
 
 namespace services::ads {
 namespace {
 
 constexpr float BANNER_HEIGHT = 170.0f;  // canvas units, about a phone banner's share of the screen
 constexpr float CLOSE_SIZE = 150.0f;
-
-engine::Text* AddLabel(engine::GameObject& parent, const char* name, const std::string& text, float size,
-                       engine::Vec2 anchor, engine::Vec2 boxSize, engine::Color colour) {
-    engine::GameObject* object = parent.CreateChild(name, true);
-    object->GetRectTransform()->SetAnchored(anchor, boxSize);
-    auto* label = object->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->color = colour;
-    label->raycastTarget = false;
-    return label;
-}
 
 engine::Handler<> Control(const std::function<void()>& control) {
     return engine::MakeHandler<>([control] {
@@ -70,22 +58,15 @@ AdOverlay::~AdOverlay() {
 }
 
 void AdOverlay::Build() {
-    engine::Engine* engine = engine::Engine::TryCurrent();
-    if (engine == nullptr) {
+    if (engine::Engine::TryCurrent() == nullptr) {
         return;
     }
-    auto root = engine::GameObject::Create("AdOverlay", true);
-    root->GetRectTransform()->Stretch();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = SORTING_ORDER;
-    canvas->overrideSorting = true;
+    std::unique_ptr<engine::GameObject> root = CreateOverlayRoot("AdOverlay", SORTING_ORDER);
     BuildBanner(*root);  // first: a full-screen ad covers the banner
     BuildPanel(*root);
     BuildConsent(*root);
     BuildDebugger(*root);
-    engine::GameObject* attached = engine->AddRoot(std::move(root));
-    engine->DontDestroyOnLoad(*attached);
-    _root = attached;
+    _root = AttachOverlay(std::move(root));
 }
 
 void AdOverlay::BuildPanel(engine::GameObject& root) {

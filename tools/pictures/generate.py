@@ -86,6 +86,9 @@ def build():
     c.add("BuildingsIcon", "Interface", ui.buildings_icon(), 128, 128)
     c.add("CollectIcon", "Interface", ui.collect_icon(), 128, 128)
     c.add("WindowIcon", "Interface", ui.window_icon(), 64, 64)
+    c.add("SettingsIcon", "Interface", ui.settings_icon(), 128, 128)
+    c.add("StarOn", "Interface", ui.star_icon(True), 128, 128)
+    c.add("StarOff", "Interface", ui.star_icon(False), 128, 128)
     for spec in ui.AVATARS + ui.OFFLINE:
         c.add(f"USER_ICON_{spec[0]}", "Avatars", ui.avatar(spec), 128, 128)
     c.add_data(f"{SPRITES}/Avatars/UserIcons.json",

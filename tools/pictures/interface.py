@@ -470,3 +470,33 @@ def building(type_name, look):
         s.rect(222, 12, 8, 16, 3, "#ffffff")
         s.circle(226, 34, 4, "#ffffff")
     return s.text()
+
+
+# ---- settings and rating ----
+
+def settings_icon():
+    """A gear: eight teeth around a ring, on the game screen's settings button."""
+    s = Svg(256, 256)
+    c, outer, inner = 128, 112, 86
+    p = []
+    for i in range(8):
+        for k, (da, r) in enumerate(((-13, inner), (-8, outer), (8, outer), (13, inner))):
+            a = math.radians(i * 45 + da)
+            p.append(f"{pts(c + r * math.cos(a), c + r * math.sin(a))}")
+        a = math.radians(i * 45 + 22.5)
+        p.append(f"{pts(c + inner * math.cos(a), c + inner * math.sin(a))}")
+    s.path("M" + " L".join(p) + "Z", s.linear(0, 16, 0, 240, (0, "#ffffff"), (1, "#e6d6ee")), INK, 8)
+    s.circle(c, c, 40, "#e84c7d", INK, 8)
+    s.circle(c - 10, c - 12, 12, "#ffffff", opacity=0.5)
+    return s.text()
+
+
+def star_icon(lit):
+    """A rating star: gold when lit, a pale outline when not."""
+    s = Svg(256, 256)
+    if lit:
+        s.path(star_path(128, 136, 118, 0.48), s.linear(0, 20, 0, 250, (0, "#fff3a0"), (1, "#ffb21e")), "#a0600a", 8)
+        s.path(star_path(112, 112, 34, 0.5), "#ffffff", opacity=0.45)
+    else:
+        s.path(star_path(128, 136, 118, 0.48), "#f2e6ee", "#b8a0b0", 8)
+    return s.text()
