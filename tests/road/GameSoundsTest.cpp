@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
 
 #include "engine/audio/RecordingAudioOutput.hpp"
+#include "engine/ui/Button.hpp"
+#include "road/BoostButton.hpp"
+#include "screens/MenuGame.hpp"
 #include "tests/road/ButtonGame.hpp"
 
 namespace {
@@ -26,6 +31,12 @@ TEST(GameSounds, PlayingTheRoadSoundsItsNamedClipsAtTheirPitchesAndFullVolume) {
          {"Merge"},
          0.5f,
          2.0f},
+        {"a boost upgrade",
+         {{"MONEY", "100000"}, {"SAVED_DRIVERS", "0,0,0"}, {"CHECKPOINT_COUNT", "2"}},
+         [](ButtonGame& g) { g.Tap(*g.Screen().boostButton->button); },
+         {"BoostUpgrade"},
+         1.0f,
+         1.0f},
         {"a heart crosses a spot",
          {{"SAVED_DRIVERS", "0"}, {"CHECKPOINT_COUNT", "1"}},
          [](ButtonGame& g) { g.game.StepSeconds(30.0); },
@@ -48,6 +59,27 @@ TEST(GameSounds, PlayingTheRoadSoundsItsNamedClipsAtTheirPitchesAndFullVolume) {
             }
         }
         EXPECT_GE(heard, 1);
+    }
+}
+
+TEST(GameSounds, TheMixCarriesMusicAndEffectsUnlessBothAreSwitchedOff) {
+    struct Case {
+        const char* sound;
+        const char* music;
+        bool heard;
+    };
+    for (const Case c : {Case{"1", "1", true}, Case{"1", "0", true}, Case{"0", "1", true}, Case{"0", "0", false}}) {
+        SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", music " << c.music);
+        ButtonGame g({{"MONEY", "1000"}, {"SOUND_ACTIVATE", c.sound}, {"MUSIC_ACTIVATE", c.music}});
+        engine::audio::RecordingAudioOutput& mix = g.game.AudioRecording();
+        mix.Render(engine::audio::RecordingAudioOutput::SAMPLE_RATE);  // what start-up played
+        g.TapAdd();
+        float peak = 0.0f;
+        for (float sample : mix.Render(engine::audio::RecordingAudioOutput::SAMPLE_RATE / 10)) {
+            peak = std::max(peak, std::abs(sample));
+        }
+        EXPECT_EQ(peak > 0.01f, c.heard);
+        EXPECT_LE(peak, 1.0f);
     }
 }
 
