@@ -28,6 +28,7 @@ GameHarness::Options Seed(std::map<std::string, BuildingsGame::Value> keys, int 
     options.ads = true;
     options.seedStore = [keys = std::move(keys), map](engine::PreferenceStore& store) {
         store.SetInt("MAP", map);
+        store.SetInt("REVIEW_DONE", 1);  // the rating panel that map 2 offers after 15 s would cover the screen
         for (const auto& [key, value] : keys) {
             if (const int* i = std::get_if<int>(&value)) {
                 store.SetInt(key, *i);
