@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "dating/CommentsSection.hpp"
 #include "dating/FlirtBook.hpp"
+#include "dating/StudioRequests.hpp"
 #include "dating/VideoManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/ASystem.hpp"
 #include "framework/AssetsManager.hpp"
@@ -60,14 +61,24 @@ void Galery::Open(int32_t girlIndex) {
     _girlIndex = girlIndex;
     const int32_t level = StoredLevel(girlIndex);
     _selfieIndex = std::clamp((level - LEVEL_FIRST_SELFIE) / LEVELS_PER_SELFIE, 0, SELFIES_COUNT - 1);
+    // the reactions of the girl shown before are not hers: nothing is shown or counted until hers arrive
+    _canReact = false;
+    _reactions.fill(0);
+    _sentReactions.fill(0);
+    _reactionCounts.clear();
     if (tLikes) {
         tLikes->text.clear();
     }
     if (tDislikes) {
         tDislikes->text.clear();
     }
-    // no studio client in this scene yet: the gallery is always offline
-    OnInternetError();
+    RequestMyReaction();
+    RequestReactionCounts();
+    if (dating::IsConnected()) {
+        OnInternetOkay();
+    } else {
+        OnInternetError();
+    }
     RemoveLocks(level);
     DisplayMiniatures(level);
     ShowPictureAndDescription();
@@ -204,6 +215,13 @@ void Galery::Start() {
     if (bClose) {
         bClose->onClick.Add(engine::Bind<&Galery::Close>(this));
     }
+    if (bComments && commentsSection) {
+        bComments->onClick.Add(engine::MakeHandler([section = commentsSection] {
+            if (section) {
+                section->Display();
+            }
+        }));
+    }
     for (int32_t j = 0; j < SELFIES_COUNT; ++j) {
         if (bSelect[static_cast<size_t>(j)]) {
             bSelect[static_cast<size_t>(j)]->onClick.Add(
@@ -215,6 +233,20 @@ void Galery::Start() {
         }
     }
     SetShown(bSelect[SELFIES_COUNT - 1], true);
+    if (bLike) {
+        bLike->onClick.Add(engine::MakeHandler([self = engine::Ref<Galery>(this)] {
+            if (self) {
+                self->LikeDislikeSelfie(1);
+            }
+        }));
+    }
+    if (bDislike) {
+        bDislike->onClick.Add(engine::MakeHandler([self = engine::Ref<Galery>(this)] {
+            if (self) {
+                self->LikeDislikeSelfie(-1);
+            }
+        }));
+    }
     RefreshButton();
 }
 
@@ -224,29 +256,4 @@ void Galery::SelectMiniature(int32_t index) {
     }
     _selfieIndex = index;
     ShowPictureAndDescription();
-}
-
-void Galery::RefreshCounts() {
-    if (_reactionCounts.empty()) {
-        _reactionCounts.assign(SELFIES_COUNT, Reactions{});
-    }
-    const bool known = _selfieIndex < static_cast<int32_t>(_reactionCounts.size());
-    const Reactions shown = known ? _reactionCounts[static_cast<size_t>(_selfieIndex)] : Reactions{};
-    if (tLikes) {
-        tLikes->text = Utilities::ConvertUnit(BigInteger{shown.likes});
-    }
-    if (tDislikes) {
-        tDislikes->text = Utilities::ConvertUnit(BigInteger{shown.dislikes});
-    }
-}
-
-void Galery::RefreshCurrentReactions() { ColourReaction(_reactions[static_cast<size_t>(_selfieIndex)]); }
-
-void Galery::ColourReaction(int32_t reaction) {
-    for (const auto& [button, colour] : {std::pair{bLike, reaction == 1 ? COLOR_ROSE : COLOR_WHITE},
-                                         std::pair{bDislike, reaction == -1 ? COLOR_YELLOW : COLOR_WHITE}}) {
-        if (button && button->targetGraphic) {
-            button->targetGraphic->color = colour;
-        }
-    }
 }

@@ -19,6 +19,7 @@ class Image;
 class Text;
 }  // namespace engine
 
+class CommentsSection;
 class FlirtBook;
 class Tutorial;
 class VideoManager;
@@ -30,6 +31,21 @@ struct Reactions {
     static constexpr auto JsonFields() {
         return std::make_tuple(engine::JsonField("likes", &Reactions::likes),
                                engine::JsonField("dislikes", &Reactions::dislikes));
+    }
+};
+
+// The player's reaction to each selfie of a girl: 1 like, -1 dislike, 0 none.
+struct ReactionWrapper {
+    std::vector<int32_t> reactions;
+    static constexpr auto JsonFields() {
+        return std::make_tuple(engine::JsonField("reactions", &ReactionWrapper::reactions));
+    }
+};
+
+struct ReactionsWrapper {
+    std::vector<Reactions> reactions;
+    static constexpr auto JsonFields() {
+        return std::make_tuple(engine::JsonField("reactions", &ReactionsWrapper::reactions));
     }
 };
 
@@ -52,11 +68,17 @@ public:
     void OnInternetOkay();
     void PlayVideo();
 
+    void RequestMyReaction();
+    void RequestReactionCounts();
+    void LikeDislikeSelfie(int32_t isLike);
     void RefreshCounts();
     void RefreshCurrentReactions();
+    void ClearReactions();
+    void DisplayHeartAndThumb(int32_t isLike);
 
     int32_t GetGirlIndex() const { return _girlIndex; }
     int32_t GetSelfieIndex() const { return _selfieIndex; }  // 0-based
+    bool CanReact() const { return _canReact; }
 
     engine::Ref<engine::Button> bClose;
     engine::Ref<engine::Image> iAvatar;  // optional
@@ -73,7 +95,9 @@ public:
     engine::Ref<engine::Button> bDislike;
     engine::Ref<engine::Text> tLikes;
     engine::Ref<engine::Text> tDislikes;
+    engine::Ref<engine::Transform> iconParent;
     engine::Ref<engine::Button> bComments;
+    engine::Ref<CommentsSection> commentsSection;
     engine::Ref<engine::Button> bPlayVideo;
     engine::Ref<VideoManager> videoManager;
     engine::Ref<Tutorial> tutorial;
@@ -86,9 +110,13 @@ protected:
 private:
     void SelectMiniature(int32_t index);
     void ColourReaction(int32_t reaction);
+    void CountReaction(int32_t selfie, int32_t previous, int32_t reaction);  // moves the counts of a confirmed reaction
+    bool IsShowing(int32_t girlIndex) const;
 
     int32_t _girlIndex = 0;
     int32_t _selfieIndex = 0;
-    std::array<int32_t, SELFIES_COUNT> _reactions{};  // the player's, by selfie: none until the server tells
+    bool _canReact = false;
+    std::array<int32_t, SELFIES_COUNT> _reactions{};      // as the server confirmed them
+    std::array<int32_t, SELFIES_COUNT> _sentReactions{};  // as last sent, which the next count starts from
     std::vector<Reactions> _reactionCounts;
 };

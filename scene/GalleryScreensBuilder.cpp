@@ -2,14 +2,22 @@
 
 #include <string>
 
+#include "dating/CommentsSection.hpp"
 #include "dating/FlirtBook.hpp"
 #include "dating/Galery.hpp"
+#include "dating/IconSelection.hpp"
+#include "dating/MenuProfil.hpp"
+#include "dating/MessageBloc.hpp"
 #include "dating/VideoManager.hpp"
+#include "engine/Templates.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/video/VideoPlayer.hpp"
 #include "engine/Resources.hpp"
+#include "engine/JsonUtility.hpp"
 #include "scene/DatingUi.hpp"
 #include "scene/ScreenBuilder.hpp"
 #include "scene/UiBuild.hpp"
@@ -76,6 +84,8 @@ void BuildReactions(engine::GameObject& box, Galery& galery) {
     galery.tDislikes = AddLabel(*buttons, "Dislikes", {0.5f, 0.5f}, {200, 120}, {310, 0}, "", 64.0f, INK,
                                 engine::TextAnchor::MiddleLeft);
     galery.gButtons = buttons;
+    engine::GameObject* icons = ui::AddRect(box, "ReactionIcons", {0.5f, 1.0f}, {10, 10}, {-300, -1620});
+    galery.iconParent = &icons->GetTransform();
 
     engine::GameObject* offline = ui::AddRect(box, "NoInternet", {0.5f, 1.0f}, {980, 170}, {0, -1620});
     ui::AddImage(*offline, engine::Color{0.30f, 0.10f, 0.26f, 0.92f}, ui::RoundedPanel())->raycastTarget = false;
@@ -108,9 +118,136 @@ void BuildMiniatures(engine::GameObject& box, Galery& galery) {
                               engine::TextAnchor::MiddleRight);
 }
 
+CommentsSection* BuildComments(engine::GameObject& canvas, MenuProfil& profile) {
+    engine::GameObject* root = ui::AddStretched(canvas, "CommentsSection");
+    ui::AddImage(*root, CREAM);
+    auto* comments = root->AddComponent<CommentsSection>();
+    // the list first, so the header drawn after it covers rows scrolled up under it
+    engine::GameObject* viewport = ui::AddRect(*root, "List", {0.5f, 0.0f}, {1242, 2020}, {0, 1010});
+    ui::AddImage(*viewport, engine::Color::Clear());
+    engine::GameObject* content = ui::AddRect(*viewport, "Content", {0.5f, 1.0f}, {1242, 2020}, {0, -1010});
+    content->GetRectTransform()->pivot = {0.5f, 1.0f};
+    content->GetRectTransform()->anchoredPosition = {0.0f, 0.0f};
+    auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
+    column->spacing = 20.0f;
+    column->padding = {0.0f, 0.0f, 20.0f, 20.0f};
+    column->childAlignment = engine::TextAnchor::UpperCenter;
+    comments->scrollRect = viewport->GetRectTransform();
+    comments->content = &content->GetTransform();
+
+    engine::GameObject* header = ui::AddRect(*root, "Header", {0.5f, 1.0f}, {1242, 668}, {0, -334});
+    ui::AddImage(*header, PINK)->raycastTarget = true;
+    comments->tTitle = AddLabel(*header, "Title", {0.5f, 1.0f}, {900, 140}, {0, -150}, "", 76.0f, engine::Color::White());
+    comments->bClose = AddClose(*header);
+    comments->iconUser = AddPicture(*header, "Avatar", {0.0f, 0.0f}, {150, 150}, {110, 300});
+    comments->bProfil = ui::AddButton(*header, "Profile", {0.0f, 0.0f}, {190, 80}, {110, 180}, INK, "PROFILE", 34.0f);
+    engine::GameObject* field = ui::AddRect(*header, "Field", {0.0f, 0.0f}, {760, 190}, {600, 260});
+    ui::AddImage(*field, engine::Color::White(), ui::RoundedPanel());
+    auto* input = field->AddComponent<engine::InputField>();
+    input->textComponent = AddLabel(*field, "Text", {0.5f, 0.5f}, {720, 170}, {}, "", 46.0f, INK,
+                                    engine::TextAnchor::MiddleLeft);
+    comments->tPlaceholder = AddLabel(*field, "Placeholder", {0.5f, 0.5f}, {720, 170}, {}, "", 46.0f, MUTED,
+                                      engine::TextAnchor::MiddleLeft);
+    input->placeholder = comments->tPlaceholder;
+    comments->tField = input;
+    comments->bSend = ui::AddButton(*header, "Send", {1.0f, 0.0f}, {200, 150}, {-130, 260}, INK, "SEND", 44.0f);
+    comments->bEdit = ui::AddButton(*header, "Edit", {1.0f, 0.0f}, {200, 150}, {-130, 260}, INK, "EDIT", 44.0f);
+    comments->bRejected = ui::AddButton(*header, "Rejected", {0.5f, 0.0f}, {560, 90}, {100, 90},
+                                        engine::Color::FromRgb(0xB00020), "REJECTED", 40.0f);
+    comments->menuProfil = &profile;
+    root->SetActive(false);
+    return comments;
+}
+
+MenuProfil* BuildProfile(engine::GameObject& canvas) {
+    engine::GameObject* root = ui::AddStretched(canvas, "MenuProfil");
+    ui::AddImage(*root, NIGHT);
+    auto* profile = root->AddComponent<MenuProfil>();
+    engine::GameObject* box = ui::AddRect(*root, "Box", {0.5f, 0.5f}, {1100, 2300});
+    ui::AddImage(*box, CREAM, ui::RoundedPanel());
+    profile->bClose = AddClose(*box);
+    profile->icon = AddPicture(*box, "Avatar", {0.5f, 1.0f}, {260, 260}, {0, -230});
+    engine::GameObject* nameRow = ui::AddRect(*box, "Name", {0.5f, 1.0f}, {1000, 170}, {0, -470});
+    profile->tName = AddLabel(*nameRow, "Text", {0.5f, 0.5f}, {700, 150}, {-100, 0}, "", 66.0f, INK);
+    engine::GameObject* field = ui::AddRect(*nameRow, "Input", {0.5f, 0.5f}, {640, 150}, {-160, 0});
+    ui::AddImage(*field, engine::Color::White(), ui::RoundedPanel());
+    auto* input = field->AddComponent<engine::InputField>();
+    input->textComponent = AddLabel(*field, "Text", {0.5f, 0.5f}, {600, 130}, {}, "", 56.0f, INK,
+                                    engine::TextAnchor::MiddleLeft);
+    input->placeholder = AddLabel(*field, "Placeholder", {0.5f, 0.5f}, {600, 130}, {}, "", 56.0f, MUTED,
+                                  engine::TextAnchor::MiddleLeft);
+    profile->tInput = input;
+    profile->bEdit = ui::AddButton(*nameRow, "Edit", {1.0f, 0.5f}, {220, 130}, {-120, 0}, PINK, "EDIT", 48.0f);
+    profile->bValidate = ui::AddButton(*nameRow, "Validate", {1.0f, 0.5f}, {130, 130}, {-230, 0}, PINK, "OK", 48.0f);
+    profile->bCancel = ui::AddButton(*nameRow, "Cancel", {1.0f, 0.5f}, {130, 130}, {-80, 0}, INK, "X", 48.0f);
+    engine::GameObject* list = ui::AddRect(*box, "Icons", {0.5f, 1.0f}, {1000, 1600}, {0, -1400});
+    auto* grid = list->AddComponent<engine::VerticalLayoutGroup>();
+    grid->spacing = 10.0f;
+    grid->childAlignment = engine::TextAnchor::UpperCenter;
+    profile->content = &list->GetTransform();
+    const std::optional<std::string> table = engine::Resources::LoadText("Sprites/Avatars/UserIcons.json");
+    const engine::Result<engine::JsonValue> icons =
+        engine::JsonValue::Parse(table.value_or(std::string("{}")));
+    const engine::JsonValue entries = icons ? icons->Get("icons") : engine::JsonValue{};
+    for (size_t i = 0; i < entries.Size(); ++i) {
+        const engine::JsonValue entry = entries.At(i);
+        const int32_t index = entry.Get("index").AsInt(-1);
+        if (index >= 0) {  // -1 and -2 stand for no avatar and no connection: nobody picks them
+            profile->spriteIcons.push_back({{}, entry.Get("name").AsString(), index});
+        }
+    }
+    root->SetActive(false);
+    return profile;
+}
+
 }  // namespace
 
+void RegisterGalleryTemplates() {
+    engine::Templates::Register("UI/HeartLike", [] {
+        auto icon = engine::GameObject::Create("HeartLike", true);
+        icon->GetRectTransform()->SetAnchored({0.5f, 0.5f}, {220, 220});
+        ui::AddImage(*icon, engine::Color::White(), NamedSprite("HeartIcon"))->raycastTarget = false;
+        return icon;
+    });
+    engine::Templates::Register("UI/ThumbDislike", [] {
+        auto icon = engine::GameObject::Create("ThumbDislike", true);
+        icon->GetRectTransform()->SetAnchored({0.5f, 0.5f}, {220, 220});
+        ui::AddImage(*icon, engine::Color::White(), NamedSprite("ThumbDown"))->raycastTarget = false;
+        return icon;
+    });
+    engine::Templates::Register("UI/MessageBloc", [] {
+        auto row = engine::GameObject::Create("MessageBloc", true);
+        row->GetRectTransform()->SetAnchored({0.5f, 1.0f}, {1140, 240});
+        ui::AddImage(*row, engine::Color::White(), ui::RoundedPanel())->raycastTarget = false;
+        auto* bloc = row->AddComponent<MessageBloc>();
+        bloc->icon = AddPicture(*row, "Avatar", {0.0f, 0.5f}, {150, 150}, {110, 0});
+        bloc->tName = AddLabel(*row, "Name", {0.0f, 1.0f}, {640, 70}, {530, -55}, "", 44.0f, PINK,
+                               engine::TextAnchor::MiddleLeft);
+        bloc->tTime = AddLabel(*row, "Time", {1.0f, 1.0f}, {200, 70}, {-130, -55}, "", 38.0f, MUTED,
+                               engine::TextAnchor::MiddleRight);
+        bloc->tMessage = AddLabel(*row, "Message", {0.0f, 0.0f}, {900, 150}, {660, 85}, "", 42.0f, INK,
+                                  engine::TextAnchor::UpperLeft);
+        bloc->tDate = AddLabel(*row, "Date", {1.0f, 0.0f}, {400, 40}, {-230, 30}, "", 26.0f, MUTED,
+                               engine::TextAnchor::MiddleRight);
+        return row;
+    });
+    engine::Templates::Register("UI/IconSelection", [] {
+        auto row = engine::GameObject::Create("IconSelection", true);
+        row->GetRectTransform()->SetAnchored({0.5f, 1.0f}, {1000, 150});
+        engine::Image* panel = ui::AddImage(*row, engine::Color::White(), ui::RoundedPanel());
+        auto* selection = row->AddComponent<IconSelection>();
+        selection->bSelection = row->AddComponent<engine::Button>();
+        selection->bSelection->targetGraphic = panel;
+        selection->icon = AddPicture(*row, "Icon", {0.0f, 0.5f}, {130, 130}, {100, 0});
+        selection->tName = AddLabel(*row, "Name", {0.0f, 0.5f}, {700, 130}, {560, 0}, "", 56.0f, INK,
+                                    engine::TextAnchor::MiddleLeft);
+        return row;
+    });
+}
+
 Galery* BuildGallery(engine::GameObject& canvas, MenuGame& menu) {
+    MenuProfil* profile = BuildProfile(canvas);
+    CommentsSection* comments = BuildComments(canvas, *profile);
     engine::GameObject* root = ui::AddStretched(canvas, "Galery");
     ui::AddImage(*root, NIGHT);
     engine::GameObject* box = ui::AddRect(*root, "Box", {0.5f, 0.5f}, {1160, 2460});
@@ -119,9 +256,13 @@ Galery* BuildGallery(engine::GameObject& canvas, MenuGame& menu) {
     BuildSelfie(*box, *galery);
     BuildReactions(*box, *galery);
     BuildMiniatures(*box, *galery);
+    galery->commentsSection = comments;
     galery->tutorial = menu.tutorial;
     galery->flirtBook = menu.flirtBook;
     root->SetActive(false);
+    // the comments and the profile open over the gallery
+    comments->GetGameObject().SetAsLastSibling();
+    profile->GetGameObject().SetAsLastSibling();
     return galery;
 }
 

@@ -7,7 +7,10 @@ class MenuGame;
 
 namespace scene {
 
-// The selfie gallery with its clip player, hidden.
+// The pooled rows and icons of the gallery and its comments: "UI/HeartLike", "UI/ThumbDislike",
+// "UI/MessageBloc", "UI/IconSelection".
+void RegisterGalleryTemplates();
+// The selfie gallery with its clip player, the comments screen and the profile menu, hidden.
 Galery* BuildGallery(engine::GameObject& canvas, MenuGame& menu);
 
 }  // namespace scene

@@ -86,6 +86,7 @@ void RegisterTemplates() {
     RegisterSpotTemplates();
     RegisterPhoneTemplates();
     RegisterCardTemplates();
+    RegisterGalleryTemplates();
     if (g_numberMaps < 4) {
         engine::Log::Error("GameScene: {} map templates, the game needs at least 4", g_numberMaps);
     }

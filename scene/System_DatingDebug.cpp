@@ -1,8 +1,11 @@
 #include "scene/System.hpp"
 
+#include "dating/CardMenu.hpp"
 #include "dating/CardPopup.hpp"
 #include "dating/CardSelection.hpp"
+#include "dating/CommentsSection.hpp"
 #include "dating/Galery.hpp"
+#include "dating/MenuProfil.hpp"
 #include "dating/MenuShop.hpp"
 #include "engine/GameObject.hpp"
 #include "framework/DataManager.hpp"
@@ -46,4 +49,20 @@ void System::SetupDatingDebug() {
             }
         });
     }
+    SettingsDebugWindow::AddDirectCustomDebug(*this, "Selfie comments", [game] {
+        if (!game || !game->galery || !game->galery->commentsSection) {
+            return;
+        }
+        const Galery& galery = *game->galery;
+        CommentsSection& comments = *galery.commentsSection;
+        const int32_t girl = galery.GetGameObject().IsActiveSelf() ? galery.GetGirlIndex() : FirstGirl();
+        comments.InitMyComments(girl);
+        comments.Init(girl, galery.GetGameObject().IsActiveSelf() ? galery.GetSelfieIndex() : 0);
+        comments.Display();
+    });
+    SettingsDebugWindow::AddDirectCustomDebug(*this, "Player profile", [game] {
+        if (game && game->galery && game->galery->commentsSection && game->galery->commentsSection->menuProfil) {
+            game->galery->commentsSection->menuProfil->Display();
+        }
+    });
 }

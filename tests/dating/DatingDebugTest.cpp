@@ -6,7 +6,9 @@
 #include "dating/CardMenu.hpp"
 #include "dating/CardPopup.hpp"
 #include "dating/CardSelection.hpp"
+#include "dating/CommentsSection.hpp"
 #include "dating/Galery.hpp"
+#include "dating/MenuProfil.hpp"
 #include "dating/MenuShop.hpp"
 #include "engine/GameObject.hpp"
 #include "scene/System.hpp"
@@ -24,6 +26,10 @@ TEST(DatingDebug, EachScreenWithoutAnOpenerOpensFromTheDebugWindow) {
         {"Date screen", [](MenuGame& m) -> engine::GameObject& { return m.cardSelection->GetGameObject(); }},
         {"GOLD package", [](MenuGame& m) -> engine::GameObject& { return m.cardPopup->GetGameObject(); }},
         {"Selfie gallery", [](MenuGame& m) -> engine::GameObject& { return m.galery->GetGameObject(); }},
+        {"Selfie comments",
+         [](MenuGame& m) -> engine::GameObject& { return m.galery->commentsSection->GetGameObject(); }},
+        {"Player profile",
+         [](MenuGame& m) -> engine::GameObject& { return m.galery->commentsSection->menuProfil->GetGameObject(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

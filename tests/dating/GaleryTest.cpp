@@ -23,9 +23,11 @@
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
 #include "scene/System.hpp"
+#include "studio/RequestManager.hpp"
 #include "screens/MenuGame.hpp"
 #include "services/analytics/Analytics.hpp"
 #include "tests/support/GameHarness.hpp"
+#include "tests/support/StudioGame.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace {
@@ -144,19 +146,21 @@ TEST(Galery, EachOpeningClearsTheNewSelfieAndCountsTheFirstEndsTheTutorial) {
 }
 
 TEST(Galery, OfflineShowsTheNoInternetBlockAndReconnectionTheReactions) {
-    GaleryGame g(7, 11);
-    g.Open();  // this scene has no studio client: offline
-    Galery& gallery = g.Gallery();
+    StudioGame studio(engine::NetworkReachability::NotReachable, StudioGame::Server::Up, AtLevel(7, 11));
+    studio.game.StepFrames(2);
+    Galery& gallery = *studio.game.GetSystem().menuGame->galery;
+    gallery.Open(7);
+    studio.game.StepFrames(1);
     EXPECT_TRUE(gallery.gNoInternet->IsActiveSelf());
     EXPECT_TRUE(gallery.gButtons->IsActiveSelf());  // showing a selfie shows the reactions, offline too
     EXPECT_FALSE(gallery.bComments->GetGameObject().IsActiveSelf());
-    g.game.Events().TriggerEvent("onInternetError");
+    studio.game.Events().TriggerEvent("onInternetError");
     EXPECT_FALSE(gallery.gButtons->IsActiveSelf());
     EXPECT_FALSE(gallery.bComments->GetGameObject().IsActiveSelf());
-    g.game.Tap(*gallery.bSelect[1]);
+    studio.game.Tap(*gallery.bSelect[1]);
     EXPECT_TRUE(gallery.gButtons->IsActiveSelf());
     EXPECT_FALSE(gallery.bComments->GetGameObject().IsActiveSelf());
-    g.game.Events().TriggerEvent("onInternetOkay");
+    studio.game.Events().TriggerEvent("onInternetOkay");
     EXPECT_TRUE(gallery.gButtons->IsActiveSelf());
     EXPECT_FALSE(gallery.gNoInternet->IsActiveSelf());
     EXPECT_FALSE(gallery.bComments->GetGameObject().IsActiveSelf());

@@ -103,8 +103,8 @@ TEST(SystemFlow, EveryCheatWorksOnceAfterTheSceneIsBuiltAgain) {
                                                                      : std::to_string(game.StoredInt(c.key));
             EXPECT_EQ(stored, c.stored);
         }
-        // the three cheats and the six dating screens nothing in the game opens yet, once each
-        EXPECT_EQ(SettingsDebugWindow::GetDirectCustomDebugs().size(), 9u);
+        // the three cheats and the eight dating screens nothing in the game opens, once each
+        EXPECT_EQ(SettingsDebugWindow::GetDirectCustomDebugs().size(), 11u);
     }
     // the run's end takes its process state with it
     EXPECT_TRUE(SettingsDebugWindow::GetDirectCustomDebugs().empty());
