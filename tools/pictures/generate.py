@@ -89,6 +89,8 @@ def build():
     c.add("SettingsIcon", "Interface", ui.settings_icon(), 128, 128)
     c.add("StarOn", "Interface", ui.star_icon(True), 128, 128)
     c.add("StarOff", "Interface", ui.star_icon(False), 128, 128)
+    c.add("PlayVideo", "Interface", ui.play_video_icon(), 128, 128)
+    c.add("ThumbDown", "Interface", ui.thumb_down_icon(), 128, 128)
     for spec in ui.AVATARS + ui.OFFLINE:
         c.add(f"USER_ICON_{spec[0]}", "Avatars", ui.avatar(spec), 128, 128)
     c.add_data(f"{SPRITES}/Avatars/UserIcons.json",

@@ -500,3 +500,13 @@ def star_icon(lit):
     else:
         s.path(star_path(128, 136, 118, 0.48), "#f2e6ee", "#b8a0b0", 8)
     return s.text()
+
+
+def play_video_icon():
+    """The gallery's play button: a white triangle on a pink disc."""
+    return '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 256 256" width="256" height="256"><circle cx="128" cy="128" r="112" fill="#e84c7d" stroke="#640b21" stroke-width="8"/><path d="M100 78 L186 128 L100 178 Z" fill="#ffffff" stroke="#ffffff" stroke-width="10" stroke-linejoin="round"/></svg>\n'
+
+
+def thumb_down_icon():
+    """The selfie's dislike: a white thumb pointing down."""
+    return '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 256 256" width="256" height="256"><path d="M70 40 H170 C190 40 200 52 204 66 L226 140 C232 160 220 176 200 176 H150 L160 214 C164 232 150 244 136 238 C128 234 124 226 120 216 L96 168 C92 160 84 156 76 156 H70 Z" fill="#ffffff" stroke="#5a3a00" stroke-width="8" stroke-linejoin="round"/><rect x="26" y="40" width="44" height="126" rx="10" fill="#ffffff" stroke="#5a3a00" stroke-width="8"/><ellipse cx="150" cy="70" rx="26" ry="10" fill="#ffffff" opacity="0.6"/></svg>\n'
