@@ -8,6 +8,7 @@
 #include "dating/BookTexts.hpp"
 #include "dating/GirlBloc.hpp"
 #include "dating/LevelUpPopup.hpp"
+#include "dating/GaleryButton.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/Screen.hpp"
@@ -60,6 +61,10 @@ Vexkit::AdsManager* Ads() {
 }  // namespace
 
 void FlirtBook::Init() {
+    if (galeryButton) {
+        galeryButton->Init();
+        onShowGirl.Add(engine::Bind<&GaleryButton::Refresh>(galeryButton.Get()));
+    }
     if (bClose) {
         bClose->onClick.Add(engine::Bind<&FlirtBook::CloseBook>(this));
     }

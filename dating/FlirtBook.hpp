@@ -24,6 +24,7 @@ class Text;
 }  // namespace engine
 
 class ChatPhone;
+class GaleryButton;
 class GirlBloc;
 class LevelUpPopup;
 
@@ -83,6 +84,7 @@ public:
     engine::Ref<engine::Button> bUpgradeAd;
     engine::Ref<engine::Button> bInfo;
     engine::Ref<engine::Button> bGalery;  // the gallery wires its screen to it, and hears `onShowGirl`
+    engine::Ref<GaleryButton> galeryButton;
     engine::Ref<engine::RectTransform> content;  // the carousel's scrolled rectangle, parent of the cards
     engine::Ref<engine::DragArea> scrollView;  // drags `content`
     engine::Ref<engine::Text> tTitle;

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "dating/FlirtBook.hpp"
+#include "dating/Galery.hpp"
+#include "dating/GaleryButton.hpp"
 #include "dating/GirlBloc.hpp"
 #include "dating/LevelUpPopup.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Templates.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/DragArea.hpp"
@@ -219,6 +222,30 @@ void BuildFlirtBook(engine::GameObject& canvas, MenuGame& menu) {
         menu.tutorial->destinations[LevelUpPopup::GALERY_BUTTON_DESTINATION_INDEX] = book->bGalery->GetGameObject().GetRectTransform();
         menu.tutorial->GetGameObject().SetParent(&canvas, false);
     }
+}
+
+// The book's gallery button opens the shown girl's selfies: a dark veil and a lock while she has none yet, a
+// pink dot while one is new.
+void WireGalleryButton(FlirtBook& book, Galery& galery) {
+    if (!book.bGalery) {
+        return;
+    }
+    engine::GameObject& face = book.bGalery->GetGameObject();
+    GaleryButton* button = face.AddComponent<GaleryButton>();
+    button->button = book.bGalery;
+    button->galery = &galery;
+    engine::Image* veil = ui::AddImage(*ui::AddStretched(face, "ShadowLock"), engine::Color{0.1f, 0.02f, 0.08f, 0.55f},
+                                       ui::RoundedPanel());
+    veil->raycastTarget = false;
+    button->shadowLock = veil;
+    engine::GameObject* lock = ui::AddRect(face, "Limit", {0.5f, 0.5f}, {70, 70});
+    ui::AddImage(*lock, engine::Color::White(), NamedSprite("Lock"))->raycastTarget = false;
+    button->tLimit = lock;
+    engine::GameObject* dot = ui::AddRect(face, "Pastille", {1.0f, 1.0f}, {40, 40}, {-10, -10});
+    ui::AddImage(*dot, engine::Color::FromRgb(0xFF3F6F), engine::Sprite::Circle(40))->raycastTarget = false;
+    dot->SetActive(false);
+    button->pastille = dot;
+    book.galeryButton = button;
 }
 
 }  // namespace scene

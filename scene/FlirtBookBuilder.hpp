@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.hpp"
 
+class FlirtBook;
+class Galery;
 class MenuGame;
 
 namespace scene {
@@ -10,5 +12,6 @@ namespace scene {
 void RegisterBookTemplates();
 // The flirt book over the game screen, hidden, with its level-up popup; the tutorial hand is lifted over it.
 void BuildFlirtBook(engine::GameObject& canvas, MenuGame& menu);
+void WireGalleryButton(FlirtBook& book, Galery& galery);  // once both are built
 
 }  // namespace scene

@@ -159,6 +159,9 @@ std::unique_ptr<engine::GameObject> BuildGameScene() {
     game->chatPhone = BuildChatPhone(*canvas);
     BuildCardScreens(*canvas, *game);
     game->galery = BuildGallery(*canvas, *game);
+    if (game->flirtBook && game->galery) {
+        WireGalleryButton(*game->flirtBook, *game->galery);
+    }
     game->flirtBook->chatPhone = game->chatPhone;
     BuildRebirthMenu(*canvas, *game);
     auto [win, lose] = BuildEndMenus(*canvas);

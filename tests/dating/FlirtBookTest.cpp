@@ -3,6 +3,8 @@
 #include <string>
 
 #include "dating/FlirtBook.hpp"
+#include "dating/Galery.hpp"
+#include "dating/GaleryButton.hpp"
 #include "dating/GirlBloc.hpp"
 #include "dating/LevelUpPopup.hpp"
 #include "engine/GameObject.hpp"
@@ -282,6 +284,37 @@ TEST(FlirtBook, BadgeFollowsMoneyLevelsAndTheBookClosing) {
     g.game.Data().SetBool("NEW_SELFIE_4", false);  // the gallery, opened from the book, shows it
     g.Tap(*g.Book().bClose);
     EXPECT_FALSE(BadgeShown(g));
+}
+
+}  // namespace
+
+namespace {
+
+// The gallery button opens the shown girl's selfies from her first one: below it a veil and a lock show and a
+// tap does nothing; a new selfie lights the dot until the gallery is opened.
+TEST(FlirtBook, TheGalleryButtonOpensTheShownGirlsSelfiesOnceSheHasOne) {
+    struct Case {
+        const char* level;
+        bool opens;
+    };
+    for (const Case c : {Case{"2", false}, Case{"3", true}, Case{"10", true}}) {
+        SCOPED_TRACE(c.level);
+        BookGame g({{"GIRL_4_LEVEL", c.level}, {"NEW_SELFIE_4", c.opens ? "1" : "0"}, {"FIRST_OPENING", "1"}});
+        g.OpenBook();
+        ASSERT_EQ(g.SelectedGirl(), BookGame::GIRL_A);
+        ASSERT_TRUE(g.Book().galeryButton);
+        GaleryButton& button = *g.Book().galeryButton;
+        EXPECT_EQ(button.shadowLock->IsEnabled(), !c.opens);
+        EXPECT_EQ(BookGame::Shown(button.tLimit.Get()), !c.opens);
+        EXPECT_EQ(BookGame::Shown(button.pastille.Get()), c.opens);
+        g.Tap(*g.Book().bGalery);
+        const Galery& galery = *g.Screen().galery;
+        EXPECT_EQ(galery.GetGameObject().IsActiveSelf(), c.opens);
+        if (c.opens) {
+            EXPECT_EQ(galery.GetGirlIndex(), BookGame::GIRL_A);
+            EXPECT_FALSE(BookGame::Shown(button.pastille.Get()));
+        }
+    }
 }
 
 }  // namespace

@@ -73,21 +73,16 @@ TEST(LevelUpPopup, RequestsWhileOpenWaitAndShowOneAfterTheOther) {
 }
 
 // Until the player has seen a selfie, closing the popup points the hand at the gallery and locks the book
-// for it; with no gallery wired there is nowhere to go and nothing is locked. A money level-up lifts the lock
-// again outside the chat sample, which with "skip popups" comes after the popup has already closed.
+// for it. A money level-up lifts the lock again outside the chat sample, which with "skip popups" comes after
+// the popup has already closed.
 TEST(LevelUpPopup, ClosingSendsThePlayerToTheGallery) {
     struct Case {
         bool skip;
-        bool galleryWired;
         bool bookLocked;
     };
-    for (const Case c : {Case{false, false, false}, Case{false, true, true}, Case{true, false, false},
-                         Case{true, true, false}}) {
-        SCOPED_TRACE(testing::Message() << "skip " << c.skip << " gallery " << c.galleryWired);
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(testing::Message() << "skip " << c.skip);
         BookGame g({{"IS_SKIP", c.skip ? "1" : "0"}, {"FIRST_OPENING", "1"}, {"MONEY", "100000"}, {"GIRL_4_LEVEL", "2"}});
-        if (c.galleryWired) {
-            g.Book().bGalery->onClick.Add({engine::HandlerKey::NewToken(), [] {}});
-        }
         g.OpenBook();
         g.Tap(*g.Book().bUpgrade);  // 2 -> 3: the first selfie
         EXPECT_EQ(g.Level(BookGame::GIRL_A), 3);
@@ -97,10 +92,8 @@ TEST(LevelUpPopup, ClosingSendsThePlayerToTheGallery) {
             g.Tap(*g.Popup().bClose);
         }
         EXPECT_FALSE(BookGame::Shown(&g.Popup().GetGameObject()));
-        EXPECT_EQ(g.Hand().IsShown(), c.galleryWired);
-        if (c.galleryWired) {
-            EXPECT_EQ(g.Hand().GetDestination(), LevelUpPopup::GALERY_BUTTON_DESTINATION_INDEX);
-        }
+        EXPECT_TRUE(g.Hand().IsShown());
+        EXPECT_EQ(g.Hand().GetDestination(), LevelUpPopup::GALERY_BUTTON_DESTINATION_INDEX);
         EXPECT_EQ(g.Book().bClose->interactable, !c.bookLocked);
     }
 }
