@@ -21,6 +21,38 @@ Uint8 ToByte(float v) {
 
 }  // namespace
 
+void SdlRenderer::DrawLog::Append(std::span<const std::byte> a, std::span<const std::byte> b,
+                                  std::span<const std::byte> c) {
+    _bytes.insert(_bytes.end(), a.begin(), a.end());
+    _bytes.insert(_bytes.end(), b.begin(), b.end());
+    _bytes.insert(_bytes.end(), c.begin(), c.end());
+    _ends.push_back(_bytes.size());
+}
+
+bool SdlRenderer::DrawLog::NewestMatches(const DrawLog& other) const {
+    const size_t n = _ends.size();
+    if (n == 0 || n > other._ends.size()) {
+        return false;
+    }
+    const size_t begin = n > 1 ? _ends[n - 2] : 0;
+    const size_t end = _ends[n - 1];
+    const size_t otherBegin = n > 1 ? other._ends[n - 2] : 0;
+    return otherBegin == begin && other._ends[n - 1] == end &&
+           std::equal(_bytes.begin() + static_cast<std::ptrdiff_t>(begin),
+                      _bytes.begin() + static_cast<std::ptrdiff_t>(end),
+                      other._bytes.begin() + static_cast<std::ptrdiff_t>(begin));
+}
+
+void SdlRenderer::DrawLog::Truncate(size_t draws) {
+    _ends.resize(std::min(draws, _ends.size()));
+    _bytes.resize(_ends.empty() ? 0 : _ends.back());
+}
+
+void SdlRenderer::DrawLog::Clear() {
+    _bytes.clear();
+    _ends.clear();
+}
+
 Result<std::unique_ptr<SdlRenderer>> SdlRenderer::CreateWindowed(const std::string& title, int width, int height,
                                                                  bool vsync) {
     using R = Result<std::unique_ptr<SdlRenderer>>;
@@ -47,6 +79,7 @@ Result<std::unique_ptr<SdlRenderer>> SdlRenderer::CreateWindowed(const std::stri
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(self->_renderer, &info) == 0) {
         self->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        self->_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         Log::Info("Renderer: {} on a {}x{} window{}", info.name, width, height, self->_vsync ? ", vsync" : "");
     }
     SDL_SetRenderDrawBlendMode(self->_renderer, SDL_BLENDMODE_BLEND);
@@ -80,11 +113,17 @@ Result<std::unique_ptr<SdlRenderer>> SdlRenderer::CreateOffscreen(int width, int
     if (self->_renderer == nullptr) {
         return R::Failure(fmt::format("cannot draw offscreen: {}", SDL_GetError()));
     }
+    self->_software = true;
     SDL_SetRenderDrawBlendMode(self->_renderer, SDL_BLENDMODE_BLEND);
     return self;
 }
 
+SdlRenderer::SdlRenderer(CreateKey) {}
+
 SdlRenderer::~SdlRenderer() {
+    if (_picture != nullptr) {
+        SDL_DestroyTexture(_picture);
+    }
     for (auto& [id, upload] : _uploads) {
         SDL_DestroyTexture(upload.texture);
     }
@@ -119,7 +158,22 @@ int SdlRenderer::GetOutputHeight() const {
 void SdlRenderer::BeginFrame(Color clearColor) {
     ++_frame;
     SDL_SetRenderDrawColor(_renderer, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b), 255);
-    SDL_RenderClear(_renderer);
+    if (!_software) {
+        SDL_RenderClear(_renderer);
+        return;
+    }
+    std::swap(_lastLog, _log);
+    _log.Clear();
+    _frameDraws.clear();
+    const int size[3] = {GetOutputWidth(), GetOutputHeight(), 0};
+    const SDL_Color clear{ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b), 255};
+    _log.Append(std::as_bytes(std::span(size)), std::as_bytes(std::span(&clear, 1)));
+    _replaced = false;
+    _followingLast = _log.NewestMatches(_lastLog);
+    _deferring = _log.NewestMatches(_pictureLog);
+    if (!_deferring) {
+        SDL_RenderClear(_renderer);
+    }
 }
 
 void SdlRenderer::SetPictureOffset(Vec2 pixels) {
@@ -135,34 +189,126 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
     if (vertices.empty() || indices.empty()) {
         return;
     }
-    SDL_Texture* sdlTexture = texture != nullptr ? Prepare(*texture) : nullptr;
-    if (texture != nullptr && sdlTexture == nullptr) {
-        return;
-    }
-    const auto height = static_cast<float>(GetOutputHeight());
-    std::vector<SDL_Vertex> converted;
-    converted.reserve(vertices.size());
-    for (const Vertex& v : vertices) {
-        converted.push_back({{v.position.x, height - v.position.y},
-                             {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                             {v.uv.x, v.uv.y}});
-    }
     for (const int index : indices) {
         if (index < 0 || static_cast<size_t>(index) >= vertices.size()) {
             Log::Error("Renderer: vertex index {} outside {} vertices, geometry skipped", index, vertices.size());
             return;
         }
     }
-    SDL_RenderGeometry(_renderer, sdlTexture, converted.data(), static_cast<int>(converted.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_Texture* sdlTexture = texture != nullptr ? Prepare(*texture) : nullptr;
+    if (texture != nullptr && sdlTexture == nullptr) {
+        return;
+    }
+    const auto height = static_cast<float>(GetOutputHeight());
+    Draw draw{sdlTexture, {}, {indices.begin(), indices.end()}};
+    draw.corners.reserve(vertices.size());
+    for (const Vertex& v : vertices) {
+        draw.corners.push_back({{v.position.x, height - v.position.y},
+                                {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                                {v.uv.x, v.uv.y}});
+    }
+    if (!_software) {
+        Submit(draw);
+        return;
+    }
+    const uint64_t source[3] = {texture != nullptr ? 1u : 0u, texture != nullptr ? texture->GetId() : 0,
+                                texture != nullptr ? texture->GetVersion() : 0};
+    const size_t before = _log.Count();
+    _log.Append(std::as_bytes(std::span(source)), std::as_bytes(std::span(draw.corners)),
+                std::as_bytes(std::span(draw.indices)));
+    const bool diverged = _followingLast && !_log.NewestMatches(_lastLog);
+    _followingLast = _followingLast && !diverged;
+    if (_deferring) {
+        if (_log.NewestMatches(_pictureLog)) {
+            _frameDraws.push_back(std::move(draw));
+            if (_log.Count() == _pictureLog.Count()) {
+                PutBackPicture();
+            }
+            return;
+        }
+        Replay();
+    }
+    if (diverged && !_replaced && before > 1) {
+        KeepPicture(before);
+    }
+    Submit(draw);
+}
+
+void SdlRenderer::Submit(const Draw& draw) {
+    SDL_RenderGeometry(_renderer, draw.texture, draw.corners.data(), static_cast<int>(draw.corners.size()),
+                       draw.indices.data(), static_cast<int>(draw.indices.size()));
+}
+
+void SdlRenderer::Replay() {
+    _deferring = false;
+    SDL_RenderClear(_renderer);
+    for (const Draw& held : _frameDraws) {
+        Submit(held);
+    }
+    _frameDraws.clear();
+}
+
+void SdlRenderer::PutBackPicture() {
+    _deferring = false;
+    _frameDraws.clear();
+    _replaced = true;
+    SDL_RenderCopy(_renderer, _picture, nullptr, nullptr);
+}
+
+void SdlRenderer::KeepPicture(size_t draws) {
+    const int w = GetOutputWidth();
+    const int h = GetOutputHeight();
+    if (_picture != nullptr) {
+        int pw = 0;
+        int ph = 0;
+        SDL_QueryTexture(_picture, nullptr, nullptr, &pw, &ph);
+        if (pw != w || ph != h) {
+            SDL_DestroyTexture(_picture);
+            _picture = nullptr;
+        }
+    }
+    const Uint32 format = _window != nullptr ? SDL_GetWindowPixelFormat(_window) : _surface->format->format;
+    if (_picture == nullptr) {
+        _picture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (_picture == nullptr) {
+            _pictureLog.Clear();
+            return;
+        }
+        SDL_SetTextureBlendMode(_picture, SDL_BLENDMODE_NONE);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_picture, nullptr, &pixels, &pitch) != 0) {
+        _pictureLog.Clear();
+        return;
+    }
+    const bool read = SDL_RenderReadPixels(_renderer, nullptr, format, pixels, pitch) == 0;
+    SDL_UnlockTexture(_picture);
+    if (!read) {
+        _pictureLog.Clear();
+        return;
+    }
+    _pictureLog = _log;
+    _pictureLog.Truncate(draws);
+}
+
+void SdlRenderer::Settle() {
+    if (_deferring) {
+        Replay();
+    }
 }
 
 void SdlRenderer::Present() {
+    Settle();
+    if (_followingLast && !_replaced && _log.Count() > 1 && _log.Count() == _lastLog.Count()) {
+        KeepPicture(_log.Count());  // the same frame again: a still screen
+    }
     SDL_RenderPresent(_renderer);
     ReleaseUnused();
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    Settle();
     const int w = GetOutputWidth();
     const int h = GetOutputHeight();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -210,7 +356,9 @@ SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
     if (upload.texture != nullptr && upload.version == texture.GetVersion()) {
         return upload.texture;
     }
-    if (upload.texture == nullptr) {
+    if (upload.texture != nullptr) {
+        Settle();  // held draws are drawn with the pixels from before this upload
+    } else {
         upload.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            texture.GetWidth(), texture.GetHeight());
         if (upload.texture == nullptr) {
