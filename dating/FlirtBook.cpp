@@ -1,8 +1,7 @@
 // The book's screen: opening and closing, the carousel of cards, the details page and the badge.
 #include "dating/FlirtBook.hpp"
 
-#include <algorithm>
-#include <cmath>
+#include <optional>
 #include <string>
 
 #include "dating/BookTexts.hpp"
@@ -14,8 +13,9 @@
 #include "engine/Screen.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CarouselSnap.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/DragArea.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/ASystem.hpp"
 #include "framework/AssetsManager.hpp"
@@ -227,28 +227,17 @@ void FlirtBook::RefreshEmotes() {
 }
 
 void FlirtBook::FindClosestGirl() {
-    const float centre = engine::Screen::REFERENCE_WIDTH / 2.0f;
-    size_t closest = 0;
-    float best = 0.0f;
-    bool found = false;
-    for (size_t i = 0; i < _girls.size(); ++i) {
-        const engine::Ref<GirlBloc>& girl = _girls[i];
-        if (!girl || !girl->rect) {
-            continue;
-        }
-        const float distance = std::abs(girl->rect->GetCanvasRect().Center().x - centre);
-        if (!found || distance < best) {
-            closest = i;
-            best = distance;
-            found = true;
-        }
-    }
-    if (found && best < magnetThreshold && _girls[closest] != _selectedGirl) {
-        ShowDetails(*_girls[closest]);
-        _selectedGirl = _girls[closest];
+    const std::optional<engine::ui::CarouselCard> nearest =
+        engine::ui::NearestCarouselCard(_girls.size(), engine::Screen::REFERENCE_WIDTH / 2.0f, [this](size_t i) {
+            const engine::Ref<GirlBloc>& girl = _girls[i];
+            return girl ? girl->rect.Get() : nullptr;
+        });
+    if (nearest && nearest->distance < magnetThreshold && _girls[nearest->index] != _selectedGirl) {
+        ShowDetails(*_girls[nearest->index]);
+        _selectedGirl = _girls[nearest->index];
     }
     if (!_isDragging) {
-        LerpToClosestGirl(closest);
+        LerpToClosestGirl(nearest ? nearest->index : 0);  // an empty carousel aims at the first slot
     }
 }
 
@@ -256,10 +245,9 @@ void FlirtBook::LerpToClosestGirl(size_t index) {
     if (!content) {
         return;
     }
-    const auto slot = static_cast<float>(index);
-    const float target = -_buttonWidth / 2.0f - slot * _buttonWidth - slot * _buttonDistance;
-    const float x = content->anchoredPosition.x;
-    content->anchoredPosition.x = x + (target - x) * std::clamp(engine::Time::deltaTime() * SNAP_SPEED, 0.0f, 1.0f);
+    const float target = engine::ui::CarouselSlotX(index, _buttonWidth, _buttonDistance);
+    content->anchoredPosition.x =
+        engine::ui::CarouselGlide(content->anchoredPosition.x, target, engine::Time::deltaTime(), SNAP_SPEED);
 }
 
 void FlirtBook::SetScrollPositionToFirstGirl() {

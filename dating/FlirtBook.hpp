@@ -19,7 +19,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
-class DragArea;
+class ScrollRect;
 class Text;
 }  // namespace engine
 
@@ -86,7 +86,7 @@ public:
     engine::Ref<engine::Button> bGalery;  // the gallery wires its screen to it, and hears `onShowGirl`
     engine::Ref<GaleryButton> galeryButton;
     engine::Ref<engine::RectTransform> content;  // the carousel's scrolled rectangle, parent of the cards
-    engine::Ref<engine::DragArea> scrollView;  // drags `content`
+    engine::Ref<engine::ScrollRect> scrollView;  // drags `content`
     engine::Ref<engine::Text> tTitle;
     engine::Ref<engine::Text> tDetails;
     engine::Ref<engine::Text> tLevel;

@@ -6,12 +6,12 @@
 #include "engine/RectTransform.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "road/Building.hpp"
 #include "scene/ScreenBuilder.hpp"
 #include "scene/UiBuild.hpp"
 #include "screens/BuildingCard.hpp"
-#include "screens/CarouselDrag.hpp"
 #include "screens/MenuBuildings.hpp"
 #include "screens/MenuGame.hpp"
 
@@ -80,9 +80,14 @@ void BuildCarousel(engine::GameObject& box, MenuBuildings& buildings) {
     for (size_t i = 0; i < CARDS.size(); ++i) {
         BuildCard(*content, buildings, CARDS[i], i);
     }
-    auto* drag = viewport->AddComponent<CarouselDrag>();
+    auto* drag = viewport->AddComponent<engine::ScrollRect>();
     drag->content = rect;
-    drag->menu = &buildings;
+    drag->horizontal = true;
+    drag->vertical = false;
+    drag->clamped = false;       // the menu's snap brings the cards back
+    drag->dragFromPress = true;  // the cards take no tap, and the snap lets go of them under the finger
+    drag->onBeginDrag.Add(engine::Bind<&MenuBuildings::StartDragging>(&buildings));
+    drag->onEndDrag.Add(engine::Bind<&MenuBuildings::EndtDragging>(&buildings));
 }
 
 void BuildDetails(engine::GameObject& box, MenuBuildings& buildings) {

@@ -13,7 +13,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/DragArea.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "road/Tutorial.hpp"
 #include "scene/ScreenBuilder.hpp"
@@ -89,7 +89,10 @@ void BuildCarousel(engine::GameObject& box, FlirtBook& book) {
     // as wide as the screen, so that the card in the middle of it is the one in the middle of the screen
     engine::GameObject* view = ui::AddRect(box, "Carousel", {0.5f, 1.0f}, {engine::Screen::REFERENCE_WIDTH, 680}, {0, -540});
     ui::AddImage(*view, engine::Color{1.0f, 1.0f, 1.0f, 0.0f});  // catches the drag over the gaps
-    auto* scroll = view->AddComponent<engine::DragArea>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    scroll->clamped = false;  // the book's snap brings the cards back
     engine::GameObject* content = ui::AddRect(*view, "Content", {0.5f, 0.5f}, {CARD_SIZE.x, CARD_SIZE.y});
     content->GetRectTransform()->pivot = {0.0f, 0.5f};
     scroll->content = content->GetRectTransform();

@@ -85,6 +85,7 @@ void BuildConversation(engine::GameObject& root, ChatPhone& phone) {
     viewport->GetRectTransform()->anchoredPosition = {0.0f, (FOOTER_HEIGHT - HEADER_HEIGHT) / 2.0f};
     ui::AddImage(*viewport, engine::Color{1.0f, 1.0f, 1.0f, 0.0f});  // takes the drags between the bubbles
     auto* scroll = viewport->AddComponent<engine::ScrollRect>();
+    scroll->dragFromPress = true;  // nothing in the column takes a tap, so no threshold tells one from a drag
 
     // anchored at the viewport's bottom, the column grows upwards as bubbles come, so the newest shows
     engine::GameObject* content = ui::AddRect(*viewport, "Content", {0.5f, 0.0f}, {0.0f, 0.0f});

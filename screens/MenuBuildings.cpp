@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/GameObject.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CarouselSnap.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/ASystem.hpp"
 #include "framework/DataManager.hpp"
@@ -97,55 +98,35 @@ void MenuBuildings::Update() {
     }
 }
 
-BuildingCard* MenuBuildings::ClosestCard(size_t* index, float* distance) const {
-    BuildingCard* closest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    const float middle = engine::Screen::REFERENCE_WIDTH * 0.5f;
-    for (size_t i = 0; i < buildingCards.size(); ++i) {
-        BuildingCard* card = buildingCards[i].Get();
-        if (card == nullptr || !card->rect) {
-            continue;
-        }
-        const float d = std::abs(card->rect->GetCanvasRect().Center().x - middle);
-        if (d < best) {  // a later card wins only when strictly nearer
-            best = d;
-            closest = card;
-            *index = i;
-        }
-    }
-    *distance = best;
-    return closest;
-}
-
 void MenuBuildings::FindClosestBuilding() {
-    size_t index = 0;
-    float distance = 0.0f;
-    BuildingCard* closest = ClosestCard(&index, &distance);
-    if (closest == nullptr) {
+    const std::optional<engine::ui::CarouselCard> nearest =
+        engine::ui::NearestCarouselCard(buildingCards.size(), engine::Screen::REFERENCE_WIDTH * 0.5f, [this](size_t i) {
+            const BuildingCard* card = buildingCards[i].Get();
+            return card != nullptr ? card->rect.Get() : nullptr;
+        });
+    if (!nearest) {
         return;
     }
-    if (distance < magnetThreshold && closest != _selectedBuilding.Get()) {
+    BuildingCard* closest = buildingCards[nearest->index].Get();
+    if (nearest->distance < magnetThreshold && closest != _selectedBuilding.Get()) {
         ShowDetails(closest);
         _selectedBuilding = closest;
     }
     if (!_isDragging) {
-        LerpToClosestBuilding(index);
+        LerpToClosestBuilding(nearest->index);
     }
 }
 
 float MenuBuildings::GetSnapTarget(size_t index) const {
-    const auto i = static_cast<float>(index);
-    return -_buttonWidth / 2.0f - _buttonWidth * i - _buttonDistance * i;
+    return engine::ui::CarouselSlotX(index, _buttonWidth, _buttonDistance);
 }
 
 void MenuBuildings::LerpToClosestBuilding(size_t index) {
     if (!content) {
         return;
     }
-    const float target = GetSnapTarget(index);
-    const float t = std::clamp(engine::Time::deltaTime() * static_cast<float>(LERP_SPEED), 0.0f, 1.0f);
-    const float x = content->anchoredPosition.x;
-    content->anchoredPosition.x = x + (target - x) * t;
+    content->anchoredPosition.x = engine::ui::CarouselGlide(content->anchoredPosition.x, GetSnapTarget(index),
+                                                            engine::Time::deltaTime(), static_cast<float>(LERP_SPEED));
 }
 
 void MenuBuildings::SetScrollPositionToFirstBuilding() {

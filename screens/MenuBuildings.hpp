@@ -47,9 +47,6 @@ public:
     bool IsDragging() const { return _isDragging; }
     BuildingCard* GetSelectedBuilding() const { return _selectedBuilding.Get(); }
     float GetSnapTarget(size_t index) const;  // the content's x that centres card `index`
-    // The card whose middle, in canvas units, is nearest the screen's middle (the earlier card on a tie), with
-    // its index and distance; none without cards.
-    BuildingCard* ClosestCard(size_t* index, float* distance) const;
     // Gold icons for `gained` money over the money held `before`: one per tenth, 1 to 10, in single precision.
     static int32_t GoldIconCount(const BigInteger& gained, const BigInteger& before);
 

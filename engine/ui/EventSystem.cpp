@@ -58,9 +58,10 @@ std::vector<Ref<GameObject>> EventSystem::ObjectsUnder(Vec2 screenPoint) {
     return chain;
 }
 
-bool EventSystem::TakesDrag(const GameObject& object) {
+bool EventSystem::TakesDrag(const GameObject& object, bool fromPress) {
     for (const PointerTarget* t : ui::WidgetRegistry::Get().targets) {
-        if (&t->GetGameObject() == &object && t->IsActiveAndEnabled() && t->TakesDrag()) {
+        if (&t->GetGameObject() == &object && t->IsActiveAndEnabled() &&
+            (fromPress ? t->TakesDragFromPress() : t->TakesDrag())) {
             return true;
         }
     }
@@ -99,8 +100,8 @@ void EventSystem::Press(int pointerId, Vec2 position) {
     pointer.lastPosition = position;
     const PointerEventData data{pointerId, position, position, {}};
     const std::vector<Ref<GameObject>> chain = ObjectsUnder(position);
-    const auto dragging = std::find_if(chain.begin(), chain.end(),
-                                       [](const Ref<GameObject>& o) { return o && TakesDrag(*o); });
+    const auto dragging =
+        std::find_if(chain.begin(), chain.end(), [](const Ref<GameObject>& o) { return o && TakesDrag(*o, false); });
     if (dragging != chain.end()) {
         pointer.dragHandler = *dragging;
     }
@@ -108,6 +109,10 @@ void EventSystem::Press(int pointerId, Vec2 position) {
     if (!chain.empty() && chain.front()) {
         pointer.pressed = chain.front();
         Send(pointer.pressed, EventTriggerType::PointerDown, data);
+    }
+    if (pointer.dragHandler && TakesDrag(*pointer.dragHandler, true)) {
+        pointer.dragging = true;
+        Send(pointer.dragHandler, EventTriggerType::BeginDrag, data);
     }
 }
 

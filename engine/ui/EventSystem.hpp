@@ -17,11 +17,11 @@ class Graphic;
 // is a press and a release on that same object. While a pointer is down the objects under it hear enter
 // and exit; a release leaves them all, as a finger lifting from a touch screen does. A press under a target
 // that takes drags becomes a drag of that target once the pointer moves DRAG_THRESHOLD pixels from where it
-// went down; the release then ends the drag and clicks nothing.
+// went down, or with the press itself when the target drags from the press; the release then ends the drag
+// and clicks nothing.
 class EventSystem {
 public:
     static constexpr float DRAG_THRESHOLD = 10.0f;  // screen pixels
-
 
     void Process(const std::vector<input::PointerEvent>& events);
 
@@ -44,7 +44,7 @@ private:
     void Release(int pointerId, Vec2 position, bool cancelled);
     void UpdateHover(Pointer& pointer, const std::vector<Ref<GameObject>>& now, const PointerEventData& data);
     static std::vector<Ref<GameObject>> ObjectsUnder(Vec2 screenPoint);
-    static bool TakesDrag(const GameObject& object);
+    static bool TakesDrag(const GameObject& object, bool fromPress);
     static void Send(const Ref<GameObject>& object, EventTriggerType type, const PointerEventData& data);
 
     std::map<int, Pointer> _pointers;  // by pointer id

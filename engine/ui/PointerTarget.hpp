@@ -31,8 +31,10 @@ protected:
     virtual void OnPointerUp(const PointerEventData& data) { (void)data; }
     virtual void OnPointerClick(const PointerEventData& data) { (void)data; }
     // A target that takes drags: a press on it, or on anything inside it that takes no drag itself, becomes
-    // a drag once the pointer has moved far enough, and then clicks nothing when it is released.
+    // a drag once the pointer has moved far enough (or at once, when it drags from the press), and then
+    // clicks nothing when it is released.
     virtual bool HandlesDrag() const { return false; }
+    virtual bool DragsFromPress() const { return false; }
     virtual void OnBeginDrag(const PointerEventData& data) { (void)data; }
     virtual void OnDrag(const PointerEventData& data) { (void)data; }
     virtual void OnEndDrag(const PointerEventData& data) { (void)data; }
@@ -40,6 +42,7 @@ protected:
 private:
     friend class EventSystem;
     bool TakesDrag() const { return HandlesDrag(); }
+    bool TakesDragFromPress() const { return HandlesDrag() && DragsFromPress(); }
     void Receive(EventTriggerType type, const PointerEventData& data);
 };
 

@@ -4,18 +4,9 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/RectTransform.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/ui/CanvasScaling.hpp"
 
 namespace engine {
-
-float ScrollRect::ScrollableHeight() const {
-    const RectTransform* view = GetGameObject().GetRectTransform();
-    if (!content || view == nullptr) {
-        return 0.0f;
-    }
-    return std::max(0.0f, content->GetLocalRect().height - view->GetLocalRect().height);
-}
 
 float ScrollRect::GetVerticalNormalizedPosition() const {
     const float scrollable = ScrollableHeight();
@@ -28,41 +19,54 @@ void ScrollRect::SetVerticalNormalizedPosition(float position) {
     }
 }
 
-void ScrollRect::OnPointerDown(const PointerEventData& data) {
+void ScrollRect::OnBeginDrag(const PointerEventData& data) {
+    (void)data;
     _dragging = true;
-    _pointerId = data.pointerId;
-    _lastPointer = data.position;
+    onBeginDrag.Invoke();
 }
 
-void ScrollRect::OnPointerUp(const PointerEventData& data) {
-    if (data.pointerId == _pointerId) {
-        _dragging = false;
-    }
-}
-
-void ScrollRect::Update() {
+void ScrollRect::OnDrag(const PointerEventData& data) {
     if (!_dragging || !content) {
         return;
     }
-    for (int i = 0; i < Input::GetTouchCount(); ++i) {
-        const Touch touch = Input::GetTouch(i);
-        if (touch.fingerId != _pointerId) {
-            continue;
-        }
-        const float scale = ui::CanvasScaling::ForScreen().scale;
-        const float moved = scale > 0.0f ? (touch.position.y - _lastPointer.y) / scale : 0.0f;
-        _lastPointer = touch.position;
-        // dragging down brings older lines into view: the content goes down with the pointer
-        const float scrollable = ScrollableHeight();
-        content->anchoredPosition.y = std::clamp(content->anchoredPosition.y + moved, -scrollable, 0.0f);
+    const float scale = ui::CanvasScaling::ForScreen().scale;
+    if (scale <= 0.0f) {
         return;
     }
-    _dragging = false;  // the finger went without a release reaching the view
+    const Vec2 moved = data.delta / scale;
+    if (horizontal) {
+        content->anchoredPosition.x += moved.x;
+    }
+    if (vertical) {
+        // dragging down brings older lines into view: the content goes down with the pointer
+        const float y = content->anchoredPosition.y + moved.y;
+        content->anchoredPosition.y = clamped ? std::clamp(y, -ScrollableHeight(), 0.0f) : y;
+    }
+}
+
+void ScrollRect::OnEndDrag(const PointerEventData& data) {
+    (void)data;
+    if (!_dragging) {
+        return;
+    }
+    _dragging = false;
+    onEndDrag.Invoke();
 }
 
 void ScrollRect::OnDisable() {
     PointerTarget::OnDisable();
-    _dragging = false;
+    if (_dragging) {
+        _dragging = false;
+        onEndDrag.Invoke();
+    }
+}
+
+float ScrollRect::ScrollableHeight() const {
+    const RectTransform* view = GetGameObject().GetRectTransform();
+    if (!content || view == nullptr) {
+        return 0.0f;
+    }
+    return std::max(0.0f, content->GetLocalRect().height - view->GetLocalRect().height);
 }
 
 }  // namespace engine

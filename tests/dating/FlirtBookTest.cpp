@@ -11,7 +11,7 @@
 #include "engine/RectTransform.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/DragArea.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/CanvasScaling.hpp"

@@ -10,7 +10,6 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/DragArea.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/CanvasScaling.hpp"
@@ -389,6 +388,7 @@ TEST_F(UiFixture, AScrollViewFollowsTheDragWithinTheContentsEdges) {
     engine::GameObject* view = AddRect(*canvas, "View", {100.0f, 500.0f, 1000.0f, 1000.0f});
     view->AddComponent<engine::Image>()->color = {1.0f, 1.0f, 1.0f, 0.0f};
     auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->dragFromPress = true;  // as the chat's column
     engine::RectTransform* content = view->CreateChild("Content", true)->GetRectTransform();
     content->SetAnchored({0.5f, 0.0f}, {1000.0f, 3000.0f}, {}, {0.5f, 0.0f});
     scroll->content = content;
@@ -422,15 +422,26 @@ TEST_F(UiFixture, AScrollViewFollowsTheDragWithinTheContentsEdges) {
     EXPECT_EQ(content->anchoredPosition.y, 0.0f);
 }
 
-// A press in a drag area drags its content once the pointer has gone the threshold, and clicks nothing
-// under it; a press that stays within the threshold is still a tap on the button inside.
-TEST_F(UiFixture, DragAreaDragsItsContentAndTakesTheClick) {
+// A carousel: a horizontal scroll view without edges, whose owner snaps the content back.
+engine::ScrollRect* AddCarouselView(engine::GameObject& object) {
+    auto* view = object.AddComponent<engine::ScrollRect>();
+    view->horizontal = true;
+    view->vertical = false;
+    view->clamped = false;
+    return view;
+}
+
+// A press in a carousel view drags its content once the pointer has gone the threshold, and clicks nothing
+// under it; a press that stays within the threshold is still a tap on the button inside. A view that drags
+// from the press takes the tap too.
+TEST_F(UiFixture, ACarouselViewDragsItsContentAndTakesTheClick) {
     struct Case {
         const char* name;
         float movePixels;  // along x, on the screen
         int clicks;
         int drags;       // begin and end each
         float movedUnits;  // of the content, in canvas units
+        bool fromPress = false;
     };
     const float scale = engine::ui::CanvasScaling::ForScreen().scale;
     const float threshold = engine::EventSystem::DRAG_THRESHOLD;
@@ -439,12 +450,15 @@ TEST_F(UiFixture, DragAreaDragsItsContentAndTakesTheClick) {
         {"a wobble under the threshold", threshold - 1.0f, 1, 0, 0.0f},
         {"a drag to the left", -120.0f, 0, 1, -120.0f / scale},
         {"a drag to the right", 80.0f, 0, 1, 80.0f / scale},
+        {"a tap on a view that drags from the press", 0.0f, 0, 1, 0.0f, true},
+        {"a wobble on a view that drags from the press", threshold - 1.0f, 0, 1, (threshold - 1.0f) / scale, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::GameObject* canvas = NewCanvas();
         engine::Image* viewImage = AddImage(*canvas, "view", {0, 1000, 1242, 600});
-        auto* view = viewImage->GetGameObject().AddComponent<engine::DragArea>();
+        engine::ScrollRect* view = AddCarouselView(viewImage->GetGameObject());
+        view->dragFromPress = c.fromPress;
         engine::GameObject* content = AddRect(viewImage->GetGameObject(), "content", {0, 0, 1242, 600});
         view->content = content->GetRectTransform();
         engine::GameObject* card = AddRect(*content, "card", {400, 100, 400, 400});
@@ -478,10 +492,10 @@ TEST_F(UiFixture, DragAreaDragsItsContentAndTakesTheClick) {
     }
 }
 
-TEST_F(UiFixture, DragAreaHiddenMidDragEndsTheDrag) {
+TEST_F(UiFixture, ACarouselViewHiddenMidDragEndsTheDrag) {
     engine::GameObject* canvas = NewCanvas();
     engine::Image* viewImage = AddImage(*canvas, "view", {0, 1000, 1242, 600});
-    auto* view = viewImage->GetGameObject().AddComponent<engine::DragArea>();
+    engine::ScrollRect* view = AddCarouselView(viewImage->GetGameObject());
     view->content = AddRect(viewImage->GetGameObject(), "content", {0, 0, 1242, 600})->GetRectTransform();
     int ends = 0;
     view->onEndDrag.Add(engine::MakeHandler([&ends] { ++ends; }));
