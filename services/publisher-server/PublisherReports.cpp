@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
 #include <filesystem>
 #include <string_view>
 
@@ -10,6 +9,7 @@
 
 #include "engine/JsonUtility.hpp"
 #include "engine/Log.hpp"
+#include "services/studio-server/StudioDatabase.hpp"
 #include "services/studio-server/StudioServer.hpp"
 
 namespace publisher_server {
@@ -20,15 +20,6 @@ CREATE TABLE IF NOT EXISTS session_reports (
   id INTEGER PRIMARY KEY AUTOINCREMENT, received_at TEXT NOT NULL, game_key TEXT, session_key TEXT,
   body TEXT NOT NULL);
 )sql";
-
-std::string NowUtc() {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
 
 enum class Kind { Text, Int, Bool, Object, Array };
 
@@ -145,7 +136,7 @@ void PublisherReports::Store(const std::string& body) {
     const engine::JsonValue json = engine::JsonValue::Parse(body).ValueOr(engine::JsonValue());
     const std::string gameKey = json.Get("game_key").AsString();
     const std::string sessionKey = json.Get("session").Get("key").AsString();
-    const std::string at = NowUtc();
+    const std::string at = studio_server::NowUtc();
     const std::lock_guard lock(_mutex);
     if (_db == nullptr) {
         return;

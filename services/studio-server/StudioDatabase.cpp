@@ -28,15 +28,6 @@ CREATE TABLE IF NOT EXISTS games (
 INSERT OR IGNORE INTO games VALUES ('heartlaps', 'Heart Laps', '', '');
 )sql";
 
-std::string NowUtc() {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
-
 // A name for a player the server has not seen: the same id always gets the same name.
 std::string GeneratedName(const std::string& id) {
     uint32_t hash = 2166136261u;
@@ -81,6 +72,15 @@ private:
 };
 
 }  // namespace
+
+std::string NowUtc() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
 
 StudioDatabase::StudioDatabase(const std::string& path) {
     const std::string file = path.empty() ? ":memory:" : path;

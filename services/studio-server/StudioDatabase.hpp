@@ -9,6 +9,9 @@ struct sqlite3;
 
 namespace studio_server {
 
+// The time now in UTC as the stand-in servers' tables keep it: "YYYY-MM-DD HH:MM:SS".
+std::string NowUtc();
+
 // The studio server's data in one SQLite file: players with their play time, name and avatar, every visit,
 // reactions and comments per girl and selfie. Every call is one statement or one transaction under a lock,
 // since the server answers on several threads.

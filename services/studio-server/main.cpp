@@ -1,68 +1,18 @@
 // studio-server: the stand-in studio server, alone, until it is interrupted.
-#include <fmt/format.h>
-
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <string_view>
-#include <unistd.h>
-
-#include "services/studio-server/Certificates.hpp"
+#include "services/studio-server/ServerProgram.hpp"
 #include "services/studio-server/StudioServer.hpp"
 
 namespace {
 
-volatile std::sig_atomic_t g_stop = 0;
-
-void OnSignal(int) { g_stop = 1; }
-
-constexpr std::string_view USAGE =
-    "usage: studio-server [--data DIR] [--host HOST] [--port N]\n"
-    "  --data DIR   the database (studio-server.db) and the test certificates (default: studio-data)\n"
-    "  --host HOST  the address to listen on (default: 127.0.0.1)\n"
-    "  --port N     the port (default: 3001; 0 for any free one)\n";
+constexpr studio_server::ServerProgram PROGRAM{"studio-server", "studio-server.db", "studio-data", 3001, ""};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    studio_server::StudioServer::Options options;
-    options.dataFolder = "studio-data";
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        if (i + 1 >= argc || (flag != "--data" && flag != "--host" && flag != "--port")) {
-            std::fputs(USAGE.data(), stderr);
-            return 2;
-        }
-        const std::string value = argv[++i];
-        if (flag == "--data") {
-            options.dataFolder = value;
-        } else if (flag == "--host") {
-            options.host = value;
-        } else {
-            options.port = std::atoi(value.c_str());
-        }
+    const studio_server::ServerSetup setup = studio_server::SetUpServer(PROGRAM, argc, argv);
+    if (setup.exitCode != 0) {
+        return setup.exitCode;
     }
-    const auto certificates = studio_server::EnsureCertificates(options.dataFolder);
-    if (!certificates) {
-        fmt::print(stderr, "studio-server: {}\n", certificates.Error());
-        return 1;
-    }
-    options.certificateFile = certificates->certificateFile;
-    options.keyFile = certificates->keyFile;
-    studio_server::StudioServer server(options);
-    if (!server.Start()) {
-        fmt::print(stderr, "studio-server: {}\n", server.LastError());
-        return 1;
-    }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    fmt::print("studio-server: listening on {}, trust {}\n", server.BaseUrl(), certificates->caFile);
-    std::fflush(stdout);
-    while (g_stop == 0) {
-        pause();
-    }
-    server.Stop();
-    fmt::print("studio-server: stopped\n");
-    return 0;
+    studio_server::StudioServer server(setup.options);
+    return studio_server::Serve(PROGRAM, server, setup);
 }
