@@ -65,6 +65,7 @@ void BM_RoadWorldGeometry(benchmark::State& state) {
         painter.Draw(target);
     });
     state.counters["draw calls"] = painter.GetLastFrame().drawCalls;
+    state.counters["text cache KiB"] = static_cast<double>(painter.CachedTextBytes()) / 1024.0;
     state.counters["triangles/frame"] =
         static_cast<double>(target.triangles) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.SetLabel(road.Label() + ", frame and world pass");

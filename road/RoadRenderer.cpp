@@ -151,6 +151,13 @@ void RoadRenderer::OnDisable() {
     _platform = nullptr;
     _drawerId = 0;
     _texts.clear();
+    _textOrder.clear();
+    _textBytes = 0;
+    for (auto& [text, drawn] : _drawnTexts) {
+        drawn.holdsTextures = false;
+        drawn.fill.reset();
+        drawn.rim.reset();
+    }
 }
 
 CameraBehaviour::View RoadRenderer::CurrentView(float width, float height) const {
@@ -552,26 +559,25 @@ void RoadRenderer::DrawText(const engine::Text& text, const CameraBehaviour::Vie
     }
     // sizes in steps, so a text that drifts in depth keeps its texture
     const int32_t step = pixels < 24 ? 1 : (pixels < 64 ? 2 : 4);
-    const int32_t pixelSize = StickyPixelSize(text, std::min(pixels / step * step, MAX_TEXT_PIXELS));
+    DrawnText& drawn = StickyPixelSize(text, std::min(pixels / step * step, MAX_TEXT_PIXELS));
     const bool outlined = engine::HasEffect(text.effect | text.font.effect, engine::TextEffect::Outline);
     const int32_t outline =
-        outlined ? std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(pixelSize) * TEXT_OUTLINE_SHARE)))
-                 : 0;
+        outlined
+            ? std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(drawn.pixelSize) * TEXT_OUTLINE_SHARE)))
+            : 0;
+    PrepareTextures(text, drawn, outline);
     const engine::Rect whole{0.0f, 0.0f, 1.0f, 1.0f};
-    if (outline > 0) {
-        if (const std::shared_ptr<engine::Texture> rim = TextTexture(text, pixelSize, outline)) {
-            const engine::Vec2 half{static_cast<float>(rim->GetWidth()) * 0.5f,
-                                    static_cast<float>(rim->GetHeight()) * 0.5f};
-            DrawBillboard(rim.get(), whole, screen, half,
-                          WithAlpha(text.outlineColor, text.outlineColor.a * text.color.a));
-        }
+    if (const engine::Texture* rim = drawn.rim.get()) {
+        const engine::Vec2 half{static_cast<float>(rim->GetWidth()) * 0.5f,
+                                static_cast<float>(rim->GetHeight()) * 0.5f};
+        DrawBillboard(rim, whole, screen, half, WithAlpha(text.outlineColor, text.outlineColor.a * text.color.a));
     }
-    const std::shared_ptr<engine::Texture> fill = TextTexture(text, pixelSize, 0);
-    if (!fill) {
+    const engine::Texture* fill = drawn.fill.get();
+    if (fill == nullptr) {
         return;
     }
     const engine::Vec2 half{static_cast<float>(fill->GetWidth()) * 0.5f, static_cast<float>(fill->GetHeight()) * 0.5f};
-    DrawBillboard(fill.get(), whole, screen, half, text.color);
+    DrawBillboard(fill, whole, screen, half, text.color);
     ++_stats.texts;
 }
 
@@ -658,48 +664,119 @@ void RoadRenderer::Triangles(const engine::Texture* texture, const std::vector<e
     ++_stats.drawCalls;
 }
 
-int32_t RoadRenderer::StickyPixelSize(const engine::Text& text, int32_t wanted) {
-    DrawnSize& drawn = _drawnSizes[&text];
+RoadRenderer::DrawnText& RoadRenderer::StickyPixelSize(const engine::Text& text, int32_t wanted) {
+    DrawnText& drawn = _drawnTexts[&text];
+    // the sweep lets entries go only now and then: one it would have let go frame by frame starts afresh
+    if (_frame - drawn.lastFrame > static_cast<uint64_t>(TEXT_CACHE_FRAMES) + 1) {
+        drawn = DrawnText{};
+    }
     const float drift = static_cast<float>(std::abs(wanted - drawn.pixelSize));
     if (drift > TEXT_SIZE_TOLERANCE * static_cast<float>(wanted)) {
         drawn.pixelSize = wanted;
     }
     drawn.lastFrame = _frame;
-    return drawn.pixelSize;
+    return drawn;
 }
 
-std::shared_ptr<engine::Texture> RoadRenderer::TextTexture(const engine::Text& text, int32_t pixelSize,
-                                                           int32_t outline) {
+void RoadRenderer::PrepareTextures(const engine::Text& text, DrawnText& drawn, int32_t outline) {
+    const TextKeyView wanted{text.text, text.font.family, text.font.language, drawn.pixelSize, 0};
+    if (drawn.holdsTextures && drawn.outline == outline && TextKeyEqual{}(View(drawn.key), wanted)) {
+        return;
+    }
+    drawn.holdsTextures = false;
+    drawn.fill.reset();
+    drawn.rim.reset();
     engine::render::FontLibrary* fonts = engine::render::FontLibrary::TryCurrent();
     if (fonts == nullptr) {
-        return nullptr;
+        return;
     }
-    const TextKeyView wanted{text.text, text.font.family, text.font.language, pixelSize, outline};
-    auto found = _texts.find(wanted);
-    if (found == _texts.end()) {
-        TextKey key{text.text, text.font.family, text.font.language, pixelSize, outline};
+    TextKeyView rimKey = wanted;
+    rimKey.outline = outline;
+    const CachedText* fill = FindCachedText(wanted);
+    const CachedText* rim = outline > 0 ? FindCachedText(rimKey) : nullptr;
+    drawn.fill = fill != nullptr ? TextureOf(*fill) : nullptr;
+    drawn.rim = rim != nullptr ? TextureOf(*rim) : nullptr;
+    if (fill == nullptr || (outline > 0 && rim == nullptr)) {
         engine::render::TextRequest request;
         request.text = text.text;
         request.font = text.font;
-        request.fontSize = static_cast<float>(pixelSize);
+        request.fontSize = static_cast<float>(drawn.pixelSize);
         request.richText = text.richText;
         request.align = engine::render::HorizontalAlign::Center;
         const engine::render::TextLayout layout = engine::render::LayoutText(*fonts, request);
         // the fill is padded by the outline too, so both textures share one size and centre
-        const int padding = 2 + (outline > 0 ? 0 : static_cast<int>(std::lround(pixelSize * TEXT_OUTLINE_SHARE)));
-        CachedText cached{engine::render::RasterizeText(*fonts, layout, outline, padding), _frame};
-        found = _texts.emplace(std::move(key), std::move(cached)).first;
+        if (fill == nullptr) {
+            const int padding = 2 + static_cast<int>(std::lround(drawn.pixelSize * TEXT_OUTLINE_SHARE));
+            drawn.fill = engine::render::RasterizeText(*fonts, layout, 0, padding);
+            KeepText(wanted, drawn.fill.get());
+            ++_stats.textsRasterised;
+        }
+        if (outline > 0 && rim == nullptr) {
+            drawn.rim = engine::render::RasterizeText(*fonts, layout, outline, 2);
+            KeepText(rimKey, drawn.rim.get());
+            ++_stats.textsRasterised;
+        }
     }
-    found->second.lastFrame = _frame;
-    return found->second.texture;
+    drawn.key = {std::string(wanted.text), std::string(wanted.family), std::string(wanted.language), wanted.pixelSize,
+                 0};
+    drawn.outline = outline;
+    drawn.holdsTextures = true;
+}
+
+const RoadRenderer::CachedText* RoadRenderer::FindCachedText(const TextKeyView& key) {
+    const auto found = _texts.find(key);
+    if (found == _texts.end()) {
+        return nullptr;
+    }
+    _textOrder.splice(_textOrder.begin(), _textOrder, found->second);
+    return &*found->second;
+}
+
+void RoadRenderer::KeepText(const TextKeyView& key, const engine::Texture* texture) {
+    CachedText cached{
+        {std::string(key.text), std::string(key.family), std::string(key.language), key.pixelSize, key.outline}};
+    if (texture != nullptr) {
+        cached.width = texture->GetWidth();
+        cached.height = texture->GetHeight();
+        const std::vector<uint8_t>& bytes = texture->GetBytes();
+        cached.alpha.resize(bytes.size() / 4);
+        for (size_t i = 0; i < cached.alpha.size(); ++i) {
+            cached.alpha[i] = bytes[i * 4 + 3];
+        }
+    }
+    cached.bytes = sizeof(CachedText) + cached.key.text.size() + cached.alpha.size();
+    _textBytes += cached.bytes;
+    _textOrder.push_front(std::move(cached));
+    _texts.emplace(View(_textOrder.front().key), _textOrder.begin());
+}
+
+std::shared_ptr<engine::Texture> RoadRenderer::TextureOf(const CachedText& cached) {
+    if (cached.width <= 0) {
+        return nullptr;
+    }
+    auto texture = std::make_shared<engine::Texture>(cached.width, cached.height);
+    std::vector<uint8_t>& bytes = texture->GetEditableBytes();
+    for (size_t i = 0; i < cached.alpha.size(); ++i) {
+        bytes[i * 4] = bytes[i * 4 + 1] = bytes[i * 4 + 2] = 255;
+        bytes[i * 4 + 3] = cached.alpha[i];
+    }
+    texture->Apply();
+    return texture;
 }
 
 void RoadRenderer::EvictTexts() {
-    const auto unused = [this](const auto& entry) {
-        return _frame - entry.second.lastFrame > static_cast<uint64_t>(TEXT_CACHE_FRAMES);
-    };
-    std::erase_if(_texts, unused);
-    std::erase_if(_drawnSizes, unused);
+    // a texture a text still draws stays with that text when the cache lets it go
+    while (_textBytes > TEXT_CACHE_BYTES && !_textOrder.empty()) {
+        const CachedText& oldest = _textOrder.back();
+        _texts.erase(View(oldest.key));
+        _textBytes -= oldest.bytes;
+        _textOrder.pop_back();
+    }
+    if (_frame % TEXT_CACHE_FRAMES == 0) {
+        std::erase_if(_drawnTexts, [this](const auto& entry) {
+            return _frame - entry.second.lastFrame > static_cast<uint64_t>(TEXT_CACHE_FRAMES);
+        });
+    }
 }
 
 size_t RoadRenderer::TextKeyHash::operator()(const TextKeyView& k) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,7 +46,10 @@ public:
     static constexpr float GROUND_MARGIN = 30.0f;  // the ground runs on to the horizon
 
     static constexpr float GROUND_CELL = 3.0f;
-    static constexpr int32_t TEXT_CACHE_FRAMES = 90;  // a text texture unused this long is let go
+    static constexpr int32_t TEXT_CACHE_FRAMES = 90;  // a text unused this long forgets the size it kept
+    // Rasterised texts are kept up to this many bytes, the least recently drawn let go first: the rising
+    // amounts come back to the same few hundred strings, and drawing one anew costs more than the frame.
+    static constexpr size_t TEXT_CACHE_BYTES = size_t{4} << 20;
     // A drawn text keeps the pixel size it was rasterised at while the size it should have stays this close
     // (a share of it): a rising amount drifts in depth, and a texture a few percent off is not seen.
     static constexpr float TEXT_SIZE_TOLERANCE = 0.1f;
@@ -59,12 +63,14 @@ public:
         int32_t puffs = 0;
         int32_t spotPads = 0;
         int32_t drawCalls = 0;
+        int32_t textsRasterised = 0;  // fills and rims drawn anew, not taken from the cache
     };
 
     void Draw(engine::render::Renderer& renderer);
     CameraBehaviour::View CurrentView(float width, float height) const;
     const FrameStats& GetLastFrame() const { return _stats; }
     size_t CachedTextCount() const { return _texts.size(); }
+    size_t CachedTextBytes() const { return _textBytes; }
 
     engine::Ref<Map> map;
 
@@ -97,23 +103,23 @@ private:
         int32_t outline = 0;
     };
     static TextKeyView View(const TextKey& k) { return {k.text, k.family, k.language, k.pixelSize, k.outline}; }
-    static const TextKeyView& View(const TextKeyView& k) { return k; }
     static auto Tie(const TextKeyView& k) { return std::tie(k.text, k.family, k.language, k.pixelSize, k.outline); }
     struct TextKeyHash {
-        using is_transparent = void;
         size_t operator()(const TextKeyView& k) const;
-        size_t operator()(const TextKey& k) const { return (*this)(View(k)); }
     };
     struct TextKeyEqual {
-        using is_transparent = void;
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const {
-            return Tie(View(a)) == Tie(View(b));
-        }
+        bool operator()(const TextKeyView& a, const TextKeyView& b) const { return Tie(a) == Tie(b); }
     };
-    struct DrawnSize {  // the pixel size a text was last drawn at
+    // What a text was last drawn with: the pixel size it keeps while its wanted size drifts a little, and its
+    // textures, reused without a cache lookup while its words, font and size stay.
+    struct DrawnText {
         int32_t pixelSize = 0;
         uint64_t lastFrame = 0;
+        bool holdsTextures = false;
+        TextKey key;  // of the fill; the rim's differs only by `key.outline`
+        int32_t outline = 0;
+        std::shared_ptr<engine::Texture> fill;
+        std::shared_ptr<engine::Texture> rim;
     };
     // The ground and the road, once projected for one view of one road: an unmoved camera draws them again
     // without projecting a point.
@@ -124,10 +130,14 @@ private:
         std::vector<int> indices;
         int32_t quads = 0;
     };
-    struct CachedText {
-        std::shared_ptr<engine::Texture> texture;
-        uint64_t lastFrame = 0;
+    struct CachedText {  // a rasterised text kept as its coverage alone: it is white throughout
+        TextKey key;
+        int32_t width = 0;  // 0: nothing of it is visible
+        int32_t height = 0;
+        std::vector<uint8_t> alpha;
+        size_t bytes = 0;
     };
+    using TextList = std::list<CachedText>;  // most recently drawn first
 
     void DrawGround(const CameraBehaviour::View& view);
     void BuildGround(const CameraBehaviour::View& view);
@@ -155,8 +165,12 @@ private:
                              engine::Vec2 halfPixels, engine::Color color, float amount);
     void Triangles(const engine::Texture* texture, const std::vector<engine::render::Vertex>& vertices,
                    const std::vector<int>& indices);
-    int32_t StickyPixelSize(const engine::Text& text, int32_t wanted);
-    std::shared_ptr<engine::Texture> TextTexture(const engine::Text& text, int32_t pixelSize, int32_t outline);
+    DrawnText& StickyPixelSize(const engine::Text& text, int32_t wanted);
+    // Points `drawn` at the fill and rim textures of the text at its kept size, rasterised when not cached.
+    void PrepareTextures(const engine::Text& text, DrawnText& drawn, int32_t outline);
+    const CachedText* FindCachedText(const TextKeyView& key);  // null when not cached
+    void KeepText(const TextKeyView& key, const engine::Texture* texture);
+    static std::shared_ptr<engine::Texture> TextureOf(const CachedText& cached);
     void EvictTexts();
     void CacheRoad();
 
@@ -168,9 +182,12 @@ private:
     std::vector<Item> _items;
     std::vector<std::pair<engine::Vec3, float>> _shadows;               // hearts' shadows on the road
     std::vector<std::tuple<engine::Vec3, float, engine::Color>> _pads;  // spots' pads on the ground
-    std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> _texts;  // looked up and swept, never drawn in order
+    TextList _textOrder;
+    // views into `_textOrder`'s keys; looked up only, never walked in order
+    std::unordered_map<TextKeyView, TextList::iterator, TextKeyHash, TextKeyEqual> _texts;
+    size_t _textBytes = 0;
     // by the text drawn; the pointer is a key only, and an entry unused for the cache's span is let go
-    std::unordered_map<const engine::Text*, DrawnSize> _drawnSizes;
+    std::unordered_map<const engine::Text*, DrawnText> _drawnTexts;
     StillLayer _ground;
     StillLayer _road;
     // the road's band in the world, taken once per path

@@ -99,6 +99,53 @@ TEST(RoadRenderer, ATextKeepsItsTextureWhileItsSizeDriftsALittle) {
     EXPECT_GT(painter.CachedTextCount(), cached);
 }
 
+TEST(RoadRenderer, WordsShownBeforeAreNotRasterisedAgainLongAfter) {
+    SpotGame spots({{"CHECKPOINT_COUNT", 3}, {"SAVED_DRIVERS", "4,2,0,0"}});
+    RecordingRenderer target;
+    RoadRenderer& painter = PainterOf(spots.CurrentMap());
+    engine::Text& label = *spots.Spot(0).tLevel;
+    const std::string shown = label.text;
+    painter.Draw(target);
+    label.text = "+1.5k";
+    painter.Draw(target);
+    EXPECT_GT(painter.GetLastFrame().textsRasterised, 0);
+    for (int i = 0; i < 3 * RoadRenderer::TEXT_CACHE_FRAMES; ++i) {
+        painter.Draw(target);
+    }
+    for (const std::string& words : {shown, std::string("+1.5k")}) {
+        SCOPED_TRACE(words);
+        label.text = words;
+        painter.Draw(target);
+        EXPECT_EQ(painter.GetLastFrame().textsRasterised, 0);
+        EXPECT_EQ(painter.GetLastFrame().texts, 3);
+    }
+}
+
+TEST(RoadRenderer, KeptTextsStayWithinTheirBudgetLettingTheLeastRecentlyDrawnGo) {
+    SpotGame spots({{"CHECKPOINT_COUNT", 3}, {"SAVED_DRIVERS", "4,2,0,0"}});
+    RecordingRenderer target;
+    RoadRenderer& painter = PainterOf(spots.CurrentMap());
+    engine::Text& label = *spots.Spot(0).tLevel;
+    label.fontSize *= 40.0f;  // right at the camera: the largest texts there are
+    const auto words = [](int i) { return "WWWWWW " + std::to_string(i); };
+    constexpr int SHOWN = 16;  // far more than the budget holds at this size
+    int rasterised = 0;
+    for (int i = 0; i < SHOWN; ++i) {
+        label.text = words(i);
+        painter.Draw(target);
+        rasterised += painter.GetLastFrame().textsRasterised;
+        ASSERT_LE(painter.CachedTextBytes(), RoadRenderer::TEXT_CACHE_BYTES);
+    }
+    EXPECT_LT(painter.CachedTextCount(), static_cast<size_t>(rasterised));
+    // the one shown before the last is still kept; the first went to make room
+    label.text = words(SHOWN - 2);
+    painter.Draw(target);
+    EXPECT_EQ(painter.GetLastFrame().textsRasterised, 0);
+    label.text = words(0);
+    painter.Draw(target);
+    EXPECT_GT(painter.GetLastFrame().textsRasterised, 0);
+}
+
 TEST(RoadRenderer, HeartsTakeTheirMaterialColourAndTurnGoldenInARush) {
     SpotGame spots({{"SAVED_DRIVERS", "6"}});
     RecordingRenderer target;
