@@ -35,29 +35,34 @@ static bool InsideHeart(float x, float y) {
     return inLobe(-0.5f) || inLobe(0.5f) || inPoint;
 }
 
-engine::Sprite HeartSprite() {
-    constexpr int SIZE = 128;
+static constexpr int HEART_SIZE = 128;
+
+// Three pictures use the heart: its coverage is worked out once per process, when one is first drawn.
+static const std::vector<float>& HeartCoverage() {
     constexpr int SAMPLES = 4;
-    // three pictures use the heart: its coverage is worked out once per process, it is a fifth of start-up
     static const std::vector<float> coverage = [] {
-        std::vector<float> alpha(static_cast<size_t>(SIZE) * SIZE);
-        for (int py = 0; py < SIZE; ++py) {
-            for (int px = 0; px < SIZE; ++px) {
+        std::vector<float> alpha(static_cast<size_t>(HEART_SIZE) * HEART_SIZE);
+        for (int py = 0; py < HEART_SIZE; ++py) {
+            for (int px = 0; px < HEART_SIZE; ++px) {
                 int covered = 0;
                 for (int i = 0; i < SAMPLES * SAMPLES; ++i) {
                     const float sx =
-                        (static_cast<float>(px) + (static_cast<float>(i % SAMPLES) + 0.5f) / SAMPLES) / SIZE;
+                        (static_cast<float>(px) + (static_cast<float>(i % SAMPLES) + 0.5f) / SAMPLES) / HEART_SIZE;
                     const float sy =
-                        (static_cast<float>(py) + (static_cast<float>(i / SAMPLES) + 0.5f) / SAMPLES) / SIZE;
+                        (static_cast<float>(py) + (static_cast<float>(i / SAMPLES) + 0.5f) / SAMPLES) / HEART_SIZE;
                     covered += InsideHeart((sx - 0.5f) * 2.2f, (0.5f - sy) * 2.2f) ? 1 : 0;
                 }
-                alpha[static_cast<size_t>(py) * SIZE + px] = static_cast<float>(covered) / (SAMPLES * SAMPLES);
+                alpha[static_cast<size_t>(py) * HEART_SIZE + px] = static_cast<float>(covered) / (SAMPLES * SAMPLES);
             }
         }
         return alpha;
     }();
-    return engine::Sprite::Generate("HeartShape", SIZE, SIZE, [](int px, int py) {
-        return engine::Color{1.0f, 1.0f, 1.0f, coverage[static_cast<size_t>(py) * SIZE + px]};
+    return coverage;
+}
+
+engine::Sprite HeartSprite() {
+    return engine::Sprite::Generate("HeartShape", HEART_SIZE, HEART_SIZE, [](int px, int py) {
+        return engine::Color{1.0f, 1.0f, 1.0f, HeartCoverage()[static_cast<size_t>(py) * HEART_SIZE + px]};
     });
 }
 

@@ -1,9 +1,16 @@
 #include "engine/render/FontLibrary.hpp"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "engine/Assert.hpp"
@@ -113,10 +120,8 @@ FontLibrary::FontLibrary() {
     if (!_ttfReady) {
         Log::Error("Fonts: SDL2_ttf does not start ({}), texts are not measured or drawn", TTF_GetError());
     }
-    _fontconfigReady = FcInit() == FcTrue;
-    if (!_fontconfigReady) {
-        Log::Error("Fonts: fontconfig does not start, texts fall back to nothing");
-    }
+    // fontconfig parses its configuration while the scene is built; with no thread to spare, at the first lookup
+    _fontconfigStart = std::async(std::launch::async | std::launch::deferred, [] { return FcInit() == FcTrue; });
 }
 
 FontLibrary::~FontLibrary() {
@@ -131,7 +136,7 @@ FontLibrary::~FontLibrary() {
     _lastFamily = nullptr;
     _families.clear();
     _charsets.clear();  // the sets hold fontconfig's caches, which must go before it stops
-    if (_fontconfigReady) {
+    if (FontconfigReady()) {
         FcFini();  // nothing else here uses fontconfig, and a library made later starts it again
     }
 }
@@ -177,10 +182,25 @@ _TTF_Font* FontLibrary::Get(const FontFace& face, int pixelSize, int outlinePixe
     if (auto it = _fonts.find(key); it != _fonts.end()) {
         return it->second;
     }
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
-    if (font == nullptr) {
-        Log::Error("Fonts: cannot open {} #{}: {}", face.file, face.index, TTF_GetError());
+    auto [file, added] = _files.try_emplace(face.file);
+    if (added) {
+        file->second = std::make_unique<MappedFile>(face.file);
+    }
+    const MappedFile& mapped = *file->second;
+    TTF_Font* font = nullptr;
+    if (!mapped.Error().empty()) {
+        Log::Error("Fonts: cannot open {} #{}: {}", face.file, face.index, mapped.Error());
+    } else if (mapped.Size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        Log::Error("Fonts: cannot open {} #{}: {} bytes is too large", face.file, face.index, mapped.Size());
     } else {
+        // the font frees the reader when it closes; the mapping stays with the library
+        font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(mapped.Data(), static_cast<int>(mapped.Size())), 1, pixelSize,
+                                   face.index);
+        if (font == nullptr) {
+            Log::Error("Fonts: cannot open {} #{}: {}", face.file, face.index, TTF_GetError());
+        }
+    }
+    if (font != nullptr) {
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         if (outlinePixels > 0) {
             TTF_SetFontOutline(font, outlinePixels);
@@ -197,8 +217,47 @@ _TTF_Font* FontLibrary::Get(const FontFace& face, int pixelSize, int outlinePixe
     return font;
 }
 
+FontLibrary::MappedFile::MappedFile(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        _error = std::strerror(errno);
+        return;
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        _error = std::strerror(errno);
+    } else if (status.st_size <= 0) {
+        _error = "the file is empty";
+    } else {
+        _size = static_cast<size_t>(status.st_size);
+        _data = mmap(nullptr, _size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        if (_data == MAP_FAILED) {
+            _error = std::strerror(errno);
+            _data = nullptr;
+            _size = 0;
+        }
+    }
+    close(descriptor);  // the mapping keeps the file
+}
+
+FontLibrary::MappedFile::~MappedFile() {
+    if (_data != nullptr) {
+        munmap(_data, _size);
+    }
+}
+
 void FontLibrary::CharSetRelease::operator()(_FcCharSet* charset) const {
     FcCharSetDestroy(charset);
+}
+
+bool FontLibrary::FontconfigReady() {
+    if (_fontconfigStart.valid()) {
+        _fontconfigReady = _fontconfigStart.get();
+        if (!_fontconfigReady) {
+            Log::Error("Fonts: fontconfig does not start, texts fall back to nothing");
+        }
+    }
+    return _fontconfigReady;
 }
 
 FontLibrary::Family& FontLibrary::FindFamily(const Font& font) {
@@ -225,7 +284,7 @@ FontLibrary::Family& FontLibrary::FindFamily(const Font& font) {
 
 FontLibrary::Family FontLibrary::Lookup(const Font& font) {
     Family family;
-    FcFontSet* sorted = _fontconfigReady ? SortFaces(font) : nullptr;
+    FcFontSet* sorted = FontconfigReady() ? SortFaces(font) : nullptr;
     if (sorted == nullptr) {
         return family;
     }

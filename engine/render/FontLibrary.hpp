@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@ struct FontFace {
 
 // Finds fonts through fontconfig and keeps every opened font per face, pixel size and outline thickness.
 // Works without a window: SDL2_ttf needs no video system, so headless runs measure texts exactly.
+// fontconfig reads its configuration on a worker while the game builds its scene; the first lookup waits for it.
 // The current one is the current platform's.
 class FontLibrary {
 public:
@@ -51,6 +53,23 @@ public:
     bool HasShaping() const { return _shaping; }
 
 private:
+    // A font file mapped read-only: every size of a face reads from the same pages, without a system call per
+    // table read (SDL2_ttf reads an opened file through seek and read calls, thousands of them at start).
+    class MappedFile {
+    public:
+        explicit MappedFile(const std::string& path);
+        ~MappedFile();
+        MappedFile(const MappedFile&) = delete;
+        MappedFile& operator=(const MappedFile&) = delete;
+        const void* Data() const { return _data; }
+        size_t Size() const { return _size; }
+        const std::string& Error() const { return _error; }  // empty when mapped
+
+    private:
+        void* _data = nullptr;
+        size_t _size = 0;
+        std::string _error;
+    };
     struct CharSetRelease {
         void operator()(_FcCharSet* charset) const;
     };
@@ -66,12 +85,14 @@ private:
     };
     using Families = std::map<std::pair<std::string, std::string>, Family>;  // by family and language
 
+    bool FontconfigReady();
     Family& FindFamily(const Font& font);
     Family Lookup(const Font& font);
     std::vector<RankedFace> RankFallbacks(const Font& font, const _FcFontSet& sorted, int own);
     RankedFace Keep(const FontFace& face, _FcCharSet* charset);
 
     bool _ttfReady = false;
+    std::future<bool> _fontconfigStart;  // valid until the first lookup or the end asks how the start went
     bool _fontconfigReady = false;
     bool _shaping = false;
     bool _shapingProbed = false;
@@ -79,6 +100,7 @@ private:
     std::map<FontFace, CharSet> _charsets;  // every face a family draws with
     Families _families;
     Families::value_type* _lastFamily = nullptr;                  // layout asks a character at a time, one font
+    std::map<std::string, std::unique_ptr<MappedFile>> _files;   // outlive the fonts opened from them
     std::map<std::tuple<FontFace, int, int>, _TTF_Font*> _fonts;  // null entries remember failures
 };
 

@@ -28,13 +28,7 @@ Sprite::Sprite(std::shared_ptr<const Texture> texture, Rect region, std::string 
 
 Sprite Sprite::Generate(std::string name, int width, int height, const std::function<Color(int x, int y)>& painter,
                         SpriteBorder border) {
-    auto texture = std::make_shared<Texture>(width, height);
-    for (int y = 0; y < texture->GetHeight(); ++y) {
-        for (int x = 0; x < texture->GetWidth(); ++x) {
-            texture->SetPixel(x, y, painter(x, y));
-        }
-    }
-    texture->Apply();
+    std::shared_ptr<Texture> texture = Texture::PaintWhenRead(width, height, painter);
     const Rect whole{0.0f, 0.0f, static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight())};
     return Sprite(std::move(texture), whole, std::move(name), border);
 }

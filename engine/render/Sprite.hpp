@@ -28,6 +28,7 @@ public:
     Sprite(std::shared_ptr<const Texture> texture, Rect region, std::string name, SpriteBorder border = {});
 
     // A procedurally drawn picture: `painter` gives the colour of each pixel (x right, y down from the top left).
+    // It paints when the pixels are first read, so it is kept until then and captures values, never references.
     static Sprite Generate(std::string name, int width, int height, const std::function<Color(int x, int y)>& painter,
                            SpriteBorder border = {});
     // White shapes with soft edges, for tinting by the image colour.

@@ -66,11 +66,7 @@ Result<std::shared_ptr<Texture>> Texture::LoadFile(const std::string& path, int 
 }
 
 std::shared_ptr<Texture> Texture::LoadSvgWhenRead(const std::string& path, int width, int height) {
-    auto texture = std::make_shared<Texture>(1, 1);
-    texture->_width = std::max(1, width);
-    texture->_height = std::max(1, height);
-    texture->_bytes.clear();
-    texture->_paint = [path](Texture& self) {
+    return DrawnWhenRead(width, height, [path](Texture& self) {
         const size_t size = static_cast<size_t>(self._width) * static_cast<size_t>(self._height) * 4;
         Result<std::shared_ptr<Texture>> loaded = LoadFile(path, self._width, self._height);
         if (!loaded) {
@@ -91,7 +87,26 @@ std::shared_ptr<Texture> Texture::LoadSvgWhenRead(const std::string& path, int w
             std::memcpy(self._bytes.data() + static_cast<size_t>(y) * self._width * 4,
                         drawn._bytes.data() + static_cast<size_t>(y) * drawn._width * 4, rowBytes);
         }
-    };
+    });
+}
+
+std::shared_ptr<Texture> Texture::PaintWhenRead(int width, int height, std::function<Color(int x, int y)> painter) {
+    return DrawnWhenRead(width, height, [painter = std::move(painter)](Texture& self) {
+        self._bytes.assign(static_cast<size_t>(self._width) * static_cast<size_t>(self._height) * 4, 0);
+        for (int y = 0; y < self._height; ++y) {
+            for (int x = 0; x < self._width; ++x) {
+                self.SetPixel(x, y, painter(x, y));
+            }
+        }
+    });
+}
+
+std::shared_ptr<Texture> Texture::DrawnWhenRead(int width, int height, std::function<void(Texture&)> paint) {
+    auto texture = std::make_shared<Texture>(1, 1);
+    texture->_width = std::max(1, width);
+    texture->_height = std::max(1, height);
+    texture->_bytes.clear();
+    texture->_paint = std::move(paint);
     return texture;
 }
 

@@ -28,6 +28,8 @@ public:
     // pictures it shows later or never, and drawing them all is most of a start. A file that cannot be read then
     // leaves the picture clear, with one error in the log.
     static std::shared_ptr<Texture> LoadSvgWhenRead(const std::string& path, int width, int height);
+    // A picture painted pixel by pixel by `painter` only when its pixels are first read, for the same reason.
+    static std::shared_ptr<Texture> PaintWhenRead(int width, int height, std::function<Color(int x, int y)> painter);
     // Runs `edit` on the pixels now, or right after they are drawn when they are still to come.
     void AfterPixels(std::function<void(Texture&)> edit);
 
@@ -50,6 +52,7 @@ public:
     uint32_t GetVersion() const { return _version; }
 
 private:
+    static std::shared_ptr<Texture> DrawnWhenRead(int width, int height, std::function<void(Texture&)> paint);
     void Paint() const {
         if (_paint) {
             PaintNow();

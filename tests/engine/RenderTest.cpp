@@ -11,6 +11,7 @@
 #include "engine/RectTransform.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -110,6 +111,26 @@ TEST_F(RenderFixture, DeferredSvgDrawnOnFirstReadWithQueuedEditsAfterIt) {
     EXPECT_TRUE(square->HasPixels());
     EXPECT_EQ(square->GetPixel(0, 0).a, 0.0f);  // the edit ran after the drawing, not before it
     EXPECT_EQ(square->GetBytes().size(), 16u * 8u * 4u);
+}
+
+// A generated sprite costs nothing until a reader asks for its pixels, then holds exactly what was painted.
+TEST(GeneratedSprite, PaintsEveryPixelOnceWhenFirstRead) {
+    const auto painted = std::make_shared<int>(0);
+    const engine::Sprite sprite = engine::Sprite::Generate("ramp", 5, 3, [painted](int x, int y) {
+        ++*painted;
+        return engine::Color{static_cast<float>(x) / 4.0f, static_cast<float>(y) / 2.0f, 1.0f, 0.5f};
+    });
+    const engine::Texture& texture = *sprite.GetTexture();
+    EXPECT_EQ(*painted, 0);
+    EXPECT_FALSE(texture.HasPixels());
+    EXPECT_EQ(texture.GetWidth(), 5);
+    EXPECT_EQ(texture.GetHeight(), 3);
+    EXPECT_EQ(texture.GetBytes().size(), 5u * 3u * 4u);
+    EXPECT_EQ(*painted, 15);
+    EXPECT_EQ(texture.GetPixel(4, 0).r, 1.0f);
+    EXPECT_EQ(texture.GetPixel(0, 2).g, 1.0f);
+    EXPECT_NEAR(texture.GetPixel(2, 1).a, 0.5f, 0.01f);
+    EXPECT_EQ(*painted, 15);
 }
 
 }  // namespace
