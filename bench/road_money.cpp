@@ -130,7 +130,11 @@ BENCHMARK(BM_CrossingFullRoad)->Apply(bench::WithMin)->Arg(0)->Arg(34)->UseManua
 
 // The full road's crossing without the book's badge check on "onMoneyChange" (0), as before the book
 // sold levels, and with it (1): the badge keeps what it reads between the changes of levels and spots, so a
-// crossing adds one comparison of the money.
+// crossing adds one comparison of the money. Each crossing is followed by an untimed frame some thirty times
+// its cost: left to choose, the library runs about 20,000 crossings (near a minute) per run, and a repeated
+// pair outlasts any wait, so the count is fixed.
+constexpr int64_t BADGE_CROSSINGS = 3000;
+
 void BM_CrossingFullRoadBookBadge(benchmark::State& state) {
     bench::FullRoad road;
     FlirtBook& book = *road.game.GetSystem().menuGame->flirtBook;
@@ -138,11 +142,19 @@ void BM_CrossingFullRoadBookBadge(benchmark::State& state) {
     if (!withBadge) {
         road.game.Events().UnsubscribeFromEvent("onMoneyChange", engine::Bind<&FlirtBook::CheckPastille>(&book));
     }
+    state.counters["moneyHandlers"] =
+        static_cast<double>(road.game.Events().eventDictionary.find("onMoneyChange")->second.Count());
     CheckpointManager& spots = *road.CurrentMap().checkpointManager;
     TimeCrossings(state, road.game, [&spots] { spots.TriggerCheckpoint(0, 1); });
     state.SetLabel(road.Label() + (withBadge ? ", the book's badge checked" : ", no badge check"));
 }
-BENCHMARK(BM_CrossingFullRoadBookBadge)->Apply(bench::WithMin)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrossingFullRoadBookBadge)
+    ->Apply(bench::WithMin)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(BADGE_CROSSINGS)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Minutes of play on the full road, every frame and every crossing's flush, against as many bare commits as
 // the run made crossings.

@@ -114,7 +114,7 @@ void BuildMiniatures(engine::GameObject& box, Galery& galery) {
         AddPicture(*lock, "Icon", {0.5f, 0.5f}, {110, 110}, {}, "Lock");
         galery.emotesLock[i - 1] = lock;
     }
-    galery.tRebirth = AddLabel(*strip, "Rebirth", {0.5f, 0.0f}, {440, 60}, {350, -10}, "", 34.0f, MUTED,
+    galery.tRebirth = AddLabel(*strip, "Rebirth", {0.5f, 0.0f}, {440, 60}, {320, -10}, "", 34.0f, MUTED,
                               engine::TextAnchor::MiddleRight);
 }
 
@@ -139,6 +139,9 @@ CommentsSection* BuildComments(engine::GameObject& canvas, MenuProfil& profile) 
     ui::AddImage(*header, PINK)->raycastTarget = true;
     comments->tTitle = AddLabel(*header, "Title", {0.5f, 1.0f}, {900, 140}, {0, -150}, "", 76.0f, engine::Color::White());
     comments->bClose = AddClose(*header);
+    // level with the title and dark: the usual corner place would put half of it off the screen, pink on pink
+    comments->bClose->GetGameObject().GetRectTransform()->anchoredPosition = {-110.0f, -150.0f};
+    comments->bClose->targetGraphic->color = INK;
     comments->iconUser = AddPicture(*header, "Avatar", {0.0f, 0.0f}, {150, 150}, {110, 300});
     comments->bProfil = ui::AddButton(*header, "Profile", {0.0f, 0.0f}, {190, 80}, {110, 180}, INK, "PROFILE", 34.0f);
     engine::GameObject* field = ui::AddRect(*header, "Field", {0.0f, 0.0f}, {760, 190}, {600, 260});
@@ -227,6 +230,7 @@ void RegisterGalleryTemplates() {
                                engine::TextAnchor::MiddleRight);
         bloc->tMessage = AddLabel(*row, "Message", {0.0f, 0.0f}, {900, 150}, {660, 85}, "", 42.0f, INK,
                                   engine::TextAnchor::UpperLeft);
+        bloc->tMessage->alignByReadingDirection = true;  // a comment in Arabic reads from the right
         bloc->tDate = AddLabel(*row, "Date", {1.0f, 0.0f}, {400, 40}, {-230, 30}, "", 26.0f, MUTED,
                                engine::TextAnchor::MiddleRight);
         return row;

@@ -59,6 +59,7 @@ engine::Text* BuildRosesCounter(engine::GameObject& screen, MenuGame& menu) {
     engine::GameObject* rebirth = ui::AddRect(screen, "Rebirth", {0.0f, 1.0f}, {330, 70}, {215, -185});
     menu.tRebirth = ui::AddText(*rebirth, "", 50.0f, engine::Color::FromRgb(0xFFD24A));
     menu.tRebirth->effect = engine::TextEffect::Outline;
+    menu.tRebirth->wordWrap = false;
     rebirth->SetActive(false);
     return text;
 }

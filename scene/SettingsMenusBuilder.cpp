@@ -35,11 +35,13 @@ engine::Text* AddLabel(engine::GameObject& parent, const char* name, engine::Vec
     return ui::AddText(*ui::AddRect(parent, name, anchor, size, position), "", textSize, color);
 }
 
-// A labelled switch: the label on the left, the round switch on the right, coloured by the menu.
+// A labelled switch: the label on the left (against the switch when it reads right to left), the round switch
+// on the right, coloured by the menu.
 engine::Button* AddSwitchRow(engine::GameObject& panel, const char* name, float y, engine::Ref<engine::Text>& label) {
     engine::GameObject* row = ui::AddRect(panel, name, {0.5f, 1.0f}, {940, ROW_HEIGHT - 30}, {0, y});
     engine::Text* text = AddLabel(*row, "Label", {0.0f, 0.5f}, {640, 130}, {330, 0}, 64.0f, engine::Color::White());
     text->alignment = engine::TextAnchor::MiddleLeft;
+    text->alignByReadingDirection = true;
     label = text;
     return ui::AddButton(*row, "Switch", {1.0f, 0.5f}, {220, 130}, {-120, 0}, MenuSettings::COLOR_BLUE, "", 50.0f);
 }

@@ -16,6 +16,7 @@
 #include "framework/Utilities.hpp"
 #include "road/AddButton.hpp"
 #include "road/Building.hpp"
+#include "road/ButtonUi.hpp"
 #include "road/LockButton.hpp"
 #include "road/MergeButton.hpp"
 #include "road/MoneyManager.hpp"
@@ -235,7 +236,8 @@ void MenuGame::SetRebirthLabel() {
     const int32_t rebirths = dataManager()->GetInt(keys::REBIRTH, 0);
     if (const TranslationUtility* translation = utilities() != nullptr ? utilities()->translation.Get() : nullptr) {
         translation->SetFont(*tRebirth, FontType::NORMAL);
-        tRebirth->text = translation->GetTranslation("REBIRTH") + " " + std::to_string(rebirths);
+        // one line under the roses: a long word ("ПЕРЕРОЖДЕНИЕ") shrinks rather than wrapping onto the money
+        buttons::SetText(tRebirth.Get(), translation->GetTranslation("REBIRTH") + " " + std::to_string(rebirths));
     }
     tRebirth->GetGameObject().SetActive(rebirths > 0);
 }

@@ -24,7 +24,7 @@ namespace {
 
 const std::set<std::string> TEXT_KEYS = {"MONEY", "VX_PLAYER_SAMPLE1"};
 
-GameHarness::Options Seeded(std::map<std::string, std::string> seed, bool ads) {
+GameHarness::Options Seeded(std::map<std::string, std::string> seed, bool ads, engine::SystemLanguage language) {
     std::map<std::string, std::string> keys = {
         {"MAP", "1"},           {"CHECKPOINT_COUNT", "3"}, {"CHECKPOINT_0", "4"},
         {"CHECKPOINT_1", "7"},  {"CHECKPOINT_2", "12"},    {"FIRST_FLIRT", "1"},
@@ -36,13 +36,15 @@ GameHarness::Options Seeded(std::map<std::string, std::string> seed, bool ads) {
     }
     GameHarness::Options options;
     options.ads = ads;
+    options.language = language;
     options.seedStore = SeedKeys(std::move(keys), TEXT_KEYS);
     return options;
 }
 
 }  // namespace
 
-BookGame::BookGame(std::map<std::string, std::string> seed, bool ads) : game(Seeded(std::move(seed), ads)) {
+BookGame::BookGame(std::map<std::string, std::string> seed, bool ads, engine::SystemLanguage language)
+    : game(Seeded(std::move(seed), ads, language)) {
     game.StepFrames(3);
 }
 

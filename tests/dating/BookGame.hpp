@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Device.hpp"
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
 #include "tests/support/GameHarness.hpp"
@@ -30,7 +31,8 @@ struct BookGame {
     static constexpr const char* CONTROL = "1-control";
     static constexpr const char* CHAT = "1-chat-system";
 
-    explicit BookGame(std::map<std::string, std::string> seed = {}, bool ads = false);
+    explicit BookGame(std::map<std::string, std::string> seed = {}, bool ads = false,
+                      engine::SystemLanguage language = engine::SystemLanguage::English);
     BookGame(std::initializer_list<std::pair<const std::string, std::string>> seed, bool ads = false)
         : BookGame(std::map<std::string, std::string>(seed), ads) {}
 
