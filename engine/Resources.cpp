@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "engine/Log.hpp"
 #include "engine/render/Texture.hpp"
@@ -81,7 +82,10 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     std::ifstream stream(*file, std::ios::binary);
     std::string text;
     if (stream.is_open()) {
-        text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        // whole blocks at a time: a character at a time was most of what reading the start's files cost
+        std::ostringstream bytes;
+        bytes << stream.rdbuf();
+        text = std::move(bytes).str();
     }
     if (!stream.is_open() || stream.bad()) {
         Log::Error("Resources: could not read '{}'", file->string());

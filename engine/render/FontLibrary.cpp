@@ -158,9 +158,10 @@ const FontFace& FontLibrary::FindFaceFor(const Font& font, char32_t c) {
     }
     const auto [it, added] = family.chosen.try_emplace(c, family.own.face);
     if (added && !Has(family.own.charset, c)) {
-        const auto fallback = std::find_if(family.fallbacks.begin(), family.fallbacks.end(),
+        const std::vector<RankedFace>& fallbacks = Fallbacks(font, family);
+        const auto fallback = std::find_if(fallbacks.begin(), fallbacks.end(),
                                            [c](const RankedFace& ranked) { return Has(ranked.charset, c); });
-        if (fallback != family.fallbacks.end()) {
+        if (fallback != fallbacks.end()) {
             it->second = fallback->face;
         }
     }
@@ -250,6 +251,10 @@ void FontLibrary::CharSetRelease::operator()(_FcCharSet* charset) const {
     FcCharSetDestroy(charset);
 }
 
+void FontLibrary::FontSetRelease::operator()(_FcFontSet* set) const {
+    FcFontSetDestroy(set);
+}
+
 bool FontLibrary::FontconfigReady() {
     if (_fontconfigStart.valid()) {
         _fontconfigReady = _fontconfigStart.get();
@@ -270,8 +275,8 @@ FontLibrary::Family& FontLibrary::FindFamily(const Font& font) {
     if (it == _families.end()) {
         Family family = Lookup(font);
         if (family.own.face != nullptr) {
-            Log::Debug("Fonts: '{}' for '{}' is {} #{}, with {} faces for what it lacks", font.family, font.language,
-                       family.own.face->file, family.own.face->index, family.fallbacks.size());
+            Log::Debug("Fonts: '{}' for '{}' is {} #{}", font.family, font.language, family.own.face->file,
+                       family.own.face->index);
         } else {
             Log::Error("Fonts: no font on this machine for '{}' in '{}'; texts in it are not drawn", font.family,
                        font.language);
@@ -284,17 +289,28 @@ FontLibrary::Family& FontLibrary::FindFamily(const Font& font) {
 
 FontLibrary::Family FontLibrary::Lookup(const Font& font) {
     Family family;
-    FcFontSet* sorted = FontconfigReady() ? SortFaces(font) : nullptr;
-    if (sorted == nullptr) {
+    family.sorted.reset(FontconfigReady() ? SortFaces(font) : nullptr);
+    if (!family.sorted) {
         return family;
     }
-    const int own = OwnFaceIndex(*sorted, font);
-    if (own >= 0 && FaceOf(sorted->fonts[own]).IsValid()) {
-        family.own = Keep(FaceOf(sorted->fonts[own]), CharSetOf(sorted->fonts[own]));
-        family.fallbacks = RankFallbacks(font, *sorted, own);
+    const int own = OwnFaceIndex(*family.sorted, font);
+    if (own >= 0 && FaceOf(family.sorted->fonts[own]).IsValid()) {
+        family.own = Keep(FaceOf(family.sorted->fonts[own]), CharSetOf(family.sorted->fonts[own]));
+        family.ownIndex = own;
+    } else {
+        family.sorted.reset();
     }
-    FcFontSetDestroy(sorted);
     return family;
+}
+
+const std::vector<FontLibrary::RankedFace>& FontLibrary::Fallbacks(const Font& font, Family& family) {
+    if (family.sorted) {
+        family.fallbacks = RankFallbacks(font, *family.sorted, family.ownIndex);
+        family.sorted.reset();
+        Log::Debug("Fonts: '{}' for '{}' draws what it lacks with {} faces", font.family, font.language,
+                   family.fallbacks.size());
+    }
+    return family.fallbacks;
 }
 
 // The faces after the own face in fontconfig's ranking, the font's base family first, keeping only those

@@ -74,12 +74,19 @@ private:
         void operator()(_FcCharSet* charset) const;
     };
     using CharSet = std::unique_ptr<_FcCharSet, CharSetRelease>;
+    struct FontSetRelease {
+        void operator()(_FcFontSet* set) const;
+    };
     struct RankedFace {
         const FontFace* face = nullptr;  // a key of _charsets
         const _FcCharSet* charset = nullptr;
     };
     struct Family {
-        RankedFace own;                     // face null: no font on this machine
+        RankedFace own;  // face null: no font on this machine
+        // fontconfig's ranking, kept until a character the own face lacks turns it into the fallbacks: ranking
+        // merges the sets of every face on the machine, and most texts never need it
+        std::unique_ptr<_FcFontSet, FontSetRelease> sorted;
+        int ownIndex = -1;                  // of the own face in `sorted`
         std::vector<RankedFace> fallbacks;  // best first, each adding glyphs the faces before it lack
         std::unordered_map<char32_t, const FontFace*> chosen;  // only looked up, never walked
     };
@@ -88,6 +95,7 @@ private:
     bool FontconfigReady();
     Family& FindFamily(const Font& font);
     Family Lookup(const Font& font);
+    const std::vector<RankedFace>& Fallbacks(const Font& font, Family& family);
     std::vector<RankedFace> RankFallbacks(const Font& font, const _FcFontSet& sorted, int own);
     RankedFace Keep(const FontFace& face, _FcCharSet* charset);
 

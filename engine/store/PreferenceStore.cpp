@@ -187,6 +187,7 @@ private:
     static bool ReadOnly(const std::string& path, PreferenceStore::Values& values, SqliteError& error);
     bool Execute(const char* sql, SqliteError& error);
     bool Configure(const std::string& path, SqliteError& error);
+    bool IsEmpty();
     bool Check(SqliteError& error);
     bool CheckTable(SqliteError& error);
     bool Prepare(const char* sql, Statement& statement, SqliteError& error);
@@ -223,7 +224,7 @@ std::unique_ptr<PreferenceFile> PreferenceFile::Open(const std::string& path, Pr
         return nullptr;
     }
     if (!file->Configure(path, error) || !file->Check(error) || !file->Execute(CREATE_TABLE_SQL, error) ||
-        !file->CheckTable(error) || !file->PrepareAll(error) || !file->Load(path, values, error)) {
+        !file->Execute("PRAGMA synchronous=NORMAL", error) || !file->CheckTable(error) || !file->PrepareAll(error) || !file->Load(path, values, error)) {
         values.clear();
         return nullptr;
     }
@@ -274,9 +275,14 @@ bool PreferenceFile::Execute(const char* sql, SqliteError& error) {
     return true;
 }
 
-// WAL with synchronous NORMAL: a commit is a write into the log without a disk sync, which survives a killed
-// process (not a power cut), and a crash mid-commit leaves the previous state.
+// WAL with synchronous NORMAL (set once the table is there): a commit is a write into the log without a disk
+// sync, which survives a killed process (not a power cut), and a crash mid-commit leaves the previous state.
+// A file made just now holds nothing to lose: it turns to WAL and gets its table without waiting for the disk
+// (six syncs, most of a first start's store), as a power cut then costs only what the next start makes again.
 bool PreferenceFile::Configure(const std::string& path, SqliteError& error) {
+    if (IsEmpty() && !Execute("PRAGMA synchronous=OFF", error)) {
+        return false;
+    }
     Statement journalMode;
     if (!Prepare("PRAGMA journal_mode=WAL", journalMode, error)) {
         return false;
@@ -291,7 +297,14 @@ bool PreferenceFile::Configure(const std::string& path, SqliteError& error) {
         Log::Warning("PreferenceStore: '{}' runs in journal mode '{}', not WAL; flushes stay atomic but are slower",
                      path, mode);
     }
-    return Execute("PRAGMA synchronous=NORMAL", error);
+    return true;
+}
+
+bool PreferenceFile::IsEmpty() {
+    Statement pages;
+    SqliteError ignored;  // a file that cannot say is treated as one with something in it
+    return Prepare("PRAGMA page_count", pages, ignored) && sqlite3_step(pages.get()) == SQLITE_ROW &&
+           sqlite3_column_int64(pages.get(), 0) == 0;
 }
 
 // A damaged page found now moves the file aside at start, instead of failing every flush of the session. The

@@ -507,6 +507,32 @@ TEST_F(PreferenceStoreTest, FlushWaitsOutAMomentaryLock) {
     EXPECT_GT(vfs.MicrosecondsSlept(), 0);
 }
 
+// A new file has nothing to lose and opens without waiting for the disk; once it holds flushes, closing folds
+// the log into the file and waits for the disk, for a new file as for one from an earlier run.
+TEST_F(PreferenceStoreTest, OnlyANewFileOpensWithoutWaitingForTheDisk) {
+    const std::string path = PathOf("synced.db");
+    for (const bool fresh : {true, false}) {
+        SCOPED_TRACE(fresh ? "new file" : "file of an earlier run");
+        FaultyVfs vfs("synced.db");
+        {
+            auto store = PreferenceStore::Open(path);
+            ASSERT_TRUE(store->IsPersistent());
+            if (fresh) {
+                EXPECT_EQ(vfs.Syncs(), 0);
+            }
+            store->SetInt(fresh ? "FIRST" : "SECOND", 7);
+            ASSERT_TRUE(store->Flush());
+            const int beforeClose = vfs.Syncs();
+            store.reset();
+            EXPECT_GE(vfs.Syncs(), beforeClose + 2) << "the log and the file wait for the disk as they fold";
+        }
+        EXPECT_FALSE(fs::exists(path + "-wal"));
+        auto reopened = PreferenceStore::Open(path);
+        EXPECT_EQ(reopened->GetInt("FIRST", 0), 7);
+        EXPECT_EQ(reopened->GetInt("SECOND", 0), fresh ? 0 : 7);
+    }
+}
+
 TEST_F(PreferenceStoreTest, OneByteDamagesAreCaughtAtOpen) {
     struct Case {
         const char* name;

@@ -15,6 +15,7 @@ struct State {
     sqlite3_vfs vfs{};
     int busyAnswers = 0;
     int microsecondsSlept = 0;
+    int syncs = 0;
 };
 
 State* active = nullptr;  // SQLite's callbacks carry no user pointer per file; one layer at a time
@@ -47,7 +48,12 @@ int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offs
 }
 
 int Truncate(sqlite3_file* file, sqlite3_int64 size) { return RealOf(file)->pMethods->xTruncate(RealOf(file), size); }
-int Sync(sqlite3_file* file, int flags) { return RealOf(file)->pMethods->xSync(RealOf(file), flags); }
+int Sync(sqlite3_file* file, int flags) {
+    if (Of(file)->isMatching) {
+        ++active->syncs;
+    }
+    return RealOf(file)->pMethods->xSync(RealOf(file), flags);
+}
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
     return RealOf(file)->pMethods->xFileSize(RealOf(file), size);
 }
@@ -179,3 +185,4 @@ void FaultyVfs::Set(const Faults& faults) { active->faults = faults; }
 int FaultyVfs::BusyAnswers() const { return active->busyAnswers; }
 
 int FaultyVfs::MicrosecondsSlept() const { return active->microsecondsSlept; }
+int FaultyVfs::Syncs() const { return active->syncs; }

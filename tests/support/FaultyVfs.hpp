@@ -23,4 +23,5 @@ public:
     void Set(const Faults& faults);
     int BusyAnswers() const;       // how many busy answers were given
     int MicrosecondsSlept() const;  // what SQLite asked to sleep; nobody really sleeps
+    int Syncs() const;              // how many times a matching file waited for the disk
 };
