@@ -186,6 +186,8 @@ void BuildLevelUpPopup(engine::GameObject& canvas, FlirtBook& book, MenuGame& me
     engine::Text* close = nullptr;
     popup->bClose = ui::AddButton(*box, "Close", {0.5f, 0.0f}, {520, 170}, {0, 120}, PINK, "", 70.0f, &close);
     close->wordWrap = false;
+    // the one-line caption takes its rectangle's height: an inset keeps it at the size of the popup's texts
+    close->GetGameObject().GetRectTransform()->sizeDelta = {-80.0f, -70.0f};
     popup->tClose = close;
     popup->bookClose = book.bClose;
     popup->galleryButton = book.bGalery;

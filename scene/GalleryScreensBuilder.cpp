@@ -9,6 +9,7 @@
 #include "dating/MenuProfil.hpp"
 #include "dating/MessageBloc.hpp"
 #include "dating/VideoManager.hpp"
+#include "engine/Screen.hpp"
 #include "engine/Templates.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -38,6 +39,8 @@ constexpr engine::Color NIGHT{0.08f, 0.02f, 0.10f, 0.96f};
 constexpr engine::Color LOCK_SHADE{0.05f, 0.02f, 0.08f, 0.55f};
 constexpr float MINIATURE_WIDTH = 200.0f;
 constexpr float MINIATURE_HEIGHT = 266.0f;  // the selfies' 3:4
+constexpr float COMMENTS_HEADER_HEIGHT = 668.0f;
+constexpr float LIST_HEIGHT = engine::Screen::REFERENCE_HEIGHT - COMMENTS_HEADER_HEIGHT - ui::BANNER_SPACE;
 
 // A button drawn as a picture, without a panel behind it.
 engine::Button* AddPictureButton(engine::GameObject& parent, const char* name, engine::Vec2 anchor, engine::Vec2 size,
@@ -58,6 +61,8 @@ void BuildSelfie(engine::GameObject& box, Galery& galery) {
     engine::GameObject* frame = ui::AddRect(box, "Selfie", {0.5f, 1.0f}, {780, 1040}, {0, -760});
     ui::AddImage(*frame, INK, ui::RoundedPanel())->raycastTarget = false;
     galery.iGirl = AddPicture(*frame, "Picture", {0.5f, 0.5f}, {760, 1020}, {});
+    // before the player, which covers it while a clip plays
+    galery.bPlayVideo = AddPictureButton(*frame, "PlayVideo", {1.0f, 0.0f}, {170, 170}, {-100, 100}, "PlayVideo");
 
     engine::GameObject* playerObject = ui::AddRect(*frame, "VideoPlayer", {0.5f, 0.5f}, {760, 1020}, {});
     ui::AddImage(*playerObject, engine::Color::Black(), ui::RoundedPanel());
@@ -70,7 +75,6 @@ void BuildSelfie(engine::GameObject& box, Galery& galery) {
     videos->videoDisplay = display;
     videos->streamingAssetsPath = engine::Resources::GetContentRoot();
     galery.videoManager = videos;
-    galery.bPlayVideo = AddPictureButton(*frame, "PlayVideo", {1.0f, 0.0f}, {170, 170}, {-100, 100}, "PlayVideo");
 
     galery.tDescription = AddLabel(box, "Description", {0.5f, 1.0f}, {980, 220}, {0, -1410}, "", 50.0f, INK);
 }
@@ -84,7 +88,8 @@ void BuildReactions(engine::GameObject& box, Galery& galery) {
     galery.tDislikes = AddLabel(*buttons, "Dislikes", {0.5f, 0.5f}, {200, 120}, {310, 0}, "", 64.0f, INK,
                                 engine::TextAnchor::MiddleLeft);
     galery.gButtons = buttons;
-    engine::GameObject* icons = ui::AddRect(box, "ReactionIcons", {0.5f, 1.0f}, {10, 10}, {-300, -1620});
+    // between the two buttons: the heart flies up from there and the thumb shakes above it
+    engine::GameObject* icons = ui::AddRect(box, "ReactionIcons", {0.5f, 1.0f}, {10, 10}, {-80, -1620});
     galery.iconParent = &icons->GetTransform();
 
     engine::GameObject* offline = ui::AddRect(box, "NoInternet", {0.5f, 1.0f}, {980, 170}, {0, -1620});
@@ -123,9 +128,12 @@ CommentsSection* BuildComments(engine::GameObject& canvas, MenuProfil& profile) 
     ui::AddImage(*root, CREAM);
     auto* comments = root->AddComponent<CommentsSection>();
     // the list first, so the header drawn after it covers rows scrolled up under it
-    engine::GameObject* viewport = ui::AddRect(*root, "List", {0.5f, 0.0f}, {1242, 2020}, {0, 1010});
+    // from the top of the banner's strip to the header, so the last row can be read above the banner
+    engine::GameObject* viewport =
+        ui::AddRect(*root, "List", {0.5f, 0.0f}, {1242, LIST_HEIGHT}, {0, ui::BANNER_SPACE + LIST_HEIGHT / 2.0f});
     ui::AddImage(*viewport, engine::Color::Clear());
-    engine::GameObject* content = ui::AddRect(*viewport, "Content", {0.5f, 1.0f}, {1242, 2020}, {0, -1010});
+    engine::GameObject* content =
+        ui::AddRect(*viewport, "Content", {0.5f, 1.0f}, {1242, LIST_HEIGHT}, {0, -LIST_HEIGHT / 2.0f});
     content->GetRectTransform()->pivot = {0.5f, 1.0f};
     content->GetRectTransform()->anchoredPosition = {0.0f, 0.0f};
     auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
@@ -135,7 +143,8 @@ CommentsSection* BuildComments(engine::GameObject& canvas, MenuProfil& profile) 
     comments->scrollRect = viewport->GetRectTransform();
     comments->content = &content->GetTransform();
 
-    engine::GameObject* header = ui::AddRect(*root, "Header", {0.5f, 1.0f}, {1242, 668}, {0, -334});
+    engine::GameObject* header =
+        ui::AddRect(*root, "Header", {0.5f, 1.0f}, {1242, COMMENTS_HEADER_HEIGHT}, {0, -COMMENTS_HEADER_HEIGHT / 2.0f});
     ui::AddImage(*header, PINK)->raycastTarget = true;
     comments->tTitle = AddLabel(*header, "Title", {0.5f, 1.0f}, {900, 140}, {0, -150}, "", 76.0f, engine::Color::White());
     comments->bClose = AddClose(*header);
@@ -254,7 +263,8 @@ Galery* BuildGallery(engine::GameObject& canvas, MenuGame& menu) {
     CommentsSection* comments = BuildComments(canvas, *profile);
     engine::GameObject* root = ui::AddStretched(canvas, "Galery");
     ui::AddImage(*root, NIGHT);
-    engine::GameObject* box = ui::AddRect(*root, "Box", {0.5f, 0.5f}, {1160, 2460});
+    // centred on what the banner leaves free
+    engine::GameObject* box = ui::AddRect(*root, "Box", {0.5f, 0.5f}, {1160, 2400}, {0, ui::BANNER_SPACE / 2.0f});
     ui::AddImage(*box, CREAM, ui::RoundedPanel());
     auto* galery = root->AddComponent<Galery>();
     BuildSelfie(*box, *galery);

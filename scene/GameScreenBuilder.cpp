@@ -24,7 +24,7 @@ namespace scene {
 namespace {
 
 constexpr engine::Color PILL = engine::Color{0.18f, 0.05f, 0.16f, 0.55f};
-constexpr float BANNER_SPACE = 180.0f;  // kept free at the bottom for the advertising banner
+using ui::BANNER_SPACE;
 constexpr float BOTTOM_BAR_HEIGHT = 440.0f;
 constexpr float BOTTOM_BAR_TOP = BANNER_SPACE + BOTTOM_BAR_HEIGHT;
 constexpr float SIDE_BUTTON_SIZE = 200.0f;

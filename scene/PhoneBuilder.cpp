@@ -27,6 +27,7 @@ constexpr engine::Color INK = engine::Color::FromRgb(0x4A2340);
 constexpr engine::Color FOOTER = engine::Color::FromRgb(0xF6F0F3);
 constexpr float HEADER_HEIGHT = 330.0f;
 constexpr float FOOTER_HEIGHT = 620.0f;
+constexpr float FOOTER_TOP = ui::BANNER_SPACE + FOOTER_HEIGHT;  // the choices stand above the banner
 constexpr float MESSAGE_SIZE = 50.0f;
 constexpr float AVATAR_SIZE = 90.0f;
 constexpr int PARTICLE_COUNT = 8;
@@ -81,8 +82,8 @@ void BuildHeader(engine::GameObject& root, ChatPhone& phone) {
 
 void BuildConversation(engine::GameObject& root, ChatPhone& phone) {
     engine::GameObject* viewport = ui::AddStretched(root, "Viewport");
-    viewport->GetRectTransform()->sizeDelta = {0.0f, -(HEADER_HEIGHT + FOOTER_HEIGHT)};
-    viewport->GetRectTransform()->anchoredPosition = {0.0f, (FOOTER_HEIGHT - HEADER_HEIGHT) / 2.0f};
+    viewport->GetRectTransform()->sizeDelta = {0.0f, -(HEADER_HEIGHT + FOOTER_TOP)};
+    viewport->GetRectTransform()->anchoredPosition = {0.0f, (FOOTER_TOP - HEADER_HEIGHT) / 2.0f};
     ui::AddImage(*viewport, engine::Color{1.0f, 1.0f, 1.0f, 0.0f});  // takes the drags between the bubbles
     auto* scroll = viewport->AddComponent<engine::ScrollRect>();
     scroll->dragFromPress = true;  // nothing in the column takes a tap, so no threshold tells one from a drag
@@ -122,7 +123,7 @@ void BuildConversation(engine::GameObject& root, ChatPhone& phone) {
 
 void BuildFooter(engine::GameObject& root, ChatPhone& phone) {
     engine::GameObject* footer = ui::AddRect(root, "Footer", {0.5f, 0.0f}, {0.0f, FOOTER_HEIGHT},
-                                             {0.0f, FOOTER_HEIGHT / 2.0f});
+                                             {0.0f, ui::BANNER_SPACE + FOOTER_HEIGHT / 2.0f});
     footer->GetRectTransform()->anchorMin = {0.0f, 0.0f};
     footer->GetRectTransform()->anchorMax = {1.0f, 0.0f};
     ui::AddImage(*footer, FOOTER);

@@ -15,6 +15,9 @@ class Text;
 // Small helpers the screen builders share: rectangles, texts, images and buttons in canvas units.
 namespace scene::ui {
 
+// Kept free at the bottom of the game screen and of the full-screen menus: the advertising banner covers it.
+inline constexpr float BANNER_SPACE = 180.0f;
+
 engine::GameObject* AddRect(engine::GameObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 size,
                             engine::Vec2 position = {});
 engine::GameObject* AddStretched(engine::GameObject& parent, std::string name, float inset = 0.0f);

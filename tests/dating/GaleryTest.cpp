@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -14,6 +16,8 @@
 #include "engine/RectTransform.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Device.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/ui/CanvasScaling.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -225,6 +229,28 @@ TEST_F(VideoCase, TheSecondPlayReadsTheCopyAndAHalfCopyIsNeverTaken) {
     g.Open();
     g.game.Tap(*g.Gallery().bPlayVideo);
     ASSERT_TRUE(g.StepUntil([&g] { return g.Player().IsPlaying(); }));
+}
+
+TEST_F(VideoCase, APlayingClipCoversItsPlayButton) {
+    Package(TALL);
+    GaleryGame g(5, 3);
+    g.Gallery().videoManager->streamingAssetsPath = source.Path();
+    g.Open();
+    const engine::Button& play = *g.Gallery().bPlayVideo;
+    const auto pixelOnPlay = [&g, &play] {
+        const std::shared_ptr<engine::Texture> shot = g.game.Screenshot();
+        EXPECT_NE(shot, nullptr);
+        const engine::Vec2 at = engine::RectTransformUtility::GetScreenCenter(*play.GetGameObject().GetRectTransform());
+        return shot ? shot->GetPixel(static_cast<int>(at.x), shot->GetHeight() - 1 - static_cast<int>(at.y))
+                    : engine::Color::Clear();
+    };
+    const engine::Color idle = pixelOnPlay();
+    g.game.Tap(play);
+    ASSERT_TRUE(g.StepUntil([&g] { return g.Player().IsPlaying(); }));
+    g.game.StepFrames(2);
+    const engine::Color playing = pixelOnPlay();
+    EXPECT_GT(std::abs(playing.r - idle.r) + std::abs(playing.g - idle.g) + std::abs(playing.b - idle.b), 0.3f)
+        << "the play button still shows over the clip";
 }
 
 TEST_F(VideoCase, AClipAskedForThenLeftNeverStarts) {

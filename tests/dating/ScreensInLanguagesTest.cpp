@@ -40,7 +40,6 @@
 #include "studio/RequestManager.hpp"
 #include "tests/dating/BookGame.hpp"
 #include "tests/support/StudioGame.hpp"
-#include "tests/support/TempFolder.hpp"
 
 namespace {
 
@@ -84,15 +83,12 @@ struct Ink {
 };
 
 Ink InkOf(GameHarness& game, const engine::Text& text) {
-    TempFolder folder;
-    const std::string path = folder.Path() + "/frame.png";
-    EXPECT_TRUE(game.SaveScreenshot(path));
-    engine::Result<std::shared_ptr<engine::Texture>> loaded = engine::Texture::LoadFile(path);
-    if (!loaded) {
-        ADD_FAILURE() << loaded.Error();
+    const std::shared_ptr<engine::Texture> frame = game.Screenshot();
+    if (!frame) {
+        ADD_FAILURE() << "no frame drawn";
         return {};
     }
-    const engine::Texture& shot = *loaded.Value();
+    const engine::Texture& shot = *frame;
     const engine::Rect r = text.GetGameObject().GetRectTransform()->GetCanvasRect();
     const engine::ui::CanvasScaling scaling = engine::ui::CanvasScaling::ForScreen();
     const engine::Vec2 low = scaling.CanvasToScreen({r.x, r.y});

@@ -7,6 +7,7 @@
 #include "engine/RectTransform.hpp"
 #include "engine/audio/RecordingAudioOutput.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/net/WebClient.hpp"
 #include "engine/ui/CanvasScaling.hpp"
 #include "engine/store/PreferenceStore.hpp"
@@ -79,6 +80,16 @@ void GameHarness::StepSeconds(double seconds, double deltaSeconds) {
 }
 
 bool GameHarness::SaveScreenshot(const std::string& path) { return _context->GetPlatform().SaveScreenshot(path); }
+
+std::shared_ptr<engine::Texture> GameHarness::Screenshot() {
+    const TempFolder folder;
+    const std::string path = folder.Path() + "/frame.png";
+    if (!SaveScreenshot(path)) {
+        return nullptr;
+    }
+    engine::Result<std::shared_ptr<engine::Texture>> loaded = engine::Texture::LoadFile(path);
+    return loaded ? loaded.Value() : nullptr;
+}
 
 void GameHarness::Tap(const engine::Component& widget) {
     const engine::RectTransform* rect = widget.GetGameObject().GetRectTransform();

@@ -11,6 +11,10 @@
 #include "engine/Engine.hpp"
 #include "tests/support/TempFolder.hpp"
 
+namespace engine {
+class Texture;
+}
+
 namespace engine::audio {
 class RecordingAudioOutput;
 }
@@ -58,6 +62,7 @@ public:
     float StoredFloat(const std::string& key, float defaultValue = 0.0f) const;
     const std::string& DataFolder() const { return _folder.Path(); }
     bool SaveScreenshot(const std::string& path);  // the current frame drawn offscreen
+    std::shared_ptr<engine::Texture> Screenshot();  // the same frame read back; empty when it could not be
 
 private:
     void Boot();
