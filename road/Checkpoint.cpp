@@ -43,13 +43,8 @@ constexpr engine::Vec3 BOUNCE_STRETCH{0.85f, 1.15f, 0.85f};
 constexpr float BOUNCE_STRETCH_SECONDS = 0.35f;
 constexpr float BOUNCE_SETTLE_SECONDS = 0.5f;
 
-// A floating amount rises from below the spot, shows briefly and fades.
-constexpr engine::Vec3 TEXT_START{0.0f, -0.5f, 0.0f};
-constexpr float TEXT_RISE_HEIGHT = 1.15f;
-constexpr float TEXT_RISE_SECONDS = 1.5f;
-constexpr float TEXT_FADE_IN_SECONDS = 0.15f;
-constexpr float TEXT_HOLD_SECONDS = 0.75f;
-constexpr float TEXT_FADE_OUT_SECONDS = 0.35f;
+// A floating amount rises from below the spot (RisingAmount), shows briefly and fades.
+constexpr engine::Vec3 TEXT_START{0.0f, RisingAmount::START_Y, 0.0f};
 
 constexpr float SOUND_PITCH_MIN = 0.5f;
 constexpr float SOUND_PITCH_MAX = 2.0f;
@@ -251,8 +246,7 @@ void Checkpoint::DisplayText(const BigInteger& money, int32_t driverLevel) {
         return;
     }
     engine::Transform& transform = popup->GetTransform();
-    tw::KillByTarget(text);
-    tw::KillByTarget(&transform);
+    std::erase_if(_amounts, [popup](const RisingAmount& amount) { return amount.Shows(*popup); });
     const engine::Color color = _isInGoldRush ? COLOR_GOLD : CheckpointColors::ForLevel(driverLevel);
     text->color = WithAlpha(color, 0.0f);
     text->text = "+" + Utilities::ConvertUnit(money);
@@ -263,14 +257,22 @@ void Checkpoint::DisplayText(const BigInteger& money, int32_t driverLevel) {
     // the size grows with the distance, so an amount reads the same at every zoom
     text->fontSize = (GetTransform().GetPosition() - eye).Length() * ratioDistance;
     popup->SetActive(true);
+    if (!_movesAmounts) {
+        _movesAmounts = true;
+        tw::AddPass(this, [self = engine::Ref<Checkpoint>(this)](double stepSeconds) {
+            if (self) {
+                self->MoveAmounts(stepSeconds);
+            }
+        });
+    }
+    _amounts.emplace_back(*popup, *text, engine::Time::frameCount());
+}
 
-    tw::LocalMoveYTo(&transform, TEXT_RISE_HEIGHT, TEXT_RISE_SECONDS).SetEase(engine::tween::Ease::OutCirc);
-    tw::Sequence fade;
-    fade.Append(tw::FadeTo(text, 1.0f, TEXT_FADE_IN_SECONDS).SetEase(engine::tween::Ease::Linear))
-        .AppendInterval(TEXT_HOLD_SECONDS)
-        .Append(tw::FadeTo(text, 0.0f, TEXT_FADE_OUT_SECONDS).SetEase(engine::tween::Ease::Linear))
-        .SetTarget(text)
-        .OnComplete([object = engine::Ref<engine::GameObject>(popup)] { Deactivate(object); });
+void Checkpoint::MoveAmounts(double stepSeconds) {
+    const int64_t frame = engine::Time::frameCount();
+    const engine::GameObject* parent = canvas ? &canvas->GetGameObject() : nullptr;
+    std::erase_if(_amounts,
+                  [&](RisingAmount& amount) { return !amount.Advance(stepSeconds, frame, parent); });
 }
 
 void Checkpoint::PlayPuffs(engine::Color color) {
@@ -314,6 +316,7 @@ void Checkpoint::ClearFloatingTexts() {
     if (!canvas) {
         return;
     }
+    _amounts.clear();
     engine::Transform* trash = Trash();
     // copy first: parking a child takes it out of the list being walked
     std::vector<engine::Ref<engine::GameObject>> leftovers;
@@ -324,10 +327,6 @@ void Checkpoint::ClearFloatingTexts() {
         if (!child) {
             continue;
         }
-        if (engine::Text* text = child->GetComponent<engine::Text>()) {
-            tw::KillByTarget(text);
-        }
-        tw::KillByTarget(&child->GetTransform());
         child->SetActive(false);
         if (trash != nullptr) {
             child->SetParent(&trash->GetGameObject());

@@ -12,6 +12,7 @@
 #include "framework/BrisqBehaviour.hpp"
 #include "road/CheckpointColors.hpp"
 #include "road/Fwd.hpp"
+#include "road/RisingAmount.hpp"
 
 namespace engine {
 class Image;
@@ -84,6 +85,7 @@ private:
     int32_t GetRandomGirlIndex(int32_t index) const;
     void PlayPuffs(engine::Color color);
     void ClearFloatingTexts();
+    void MoveAmounts(double stepSeconds);
     engine::Transform* Trash() const;
 
     int32_t _checkpointIndex = 0;
@@ -91,4 +93,6 @@ private:
     bool _isInGoldRush = false;
     double _emoteTimer = 0.0;  // game time before which no new emote shows
     int32_t _quality = -1;     // the stored graphics quality, -1 unset
+    std::vector<RisingAmount> _amounts;  // shown and still moving, oldest first
+    bool _movesAmounts = false;          // its pass joined the tweens
 };

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/Log.hpp"
+#include "engine/Time.hpp"
+#include "engine/tween/LerpTween.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/DataManager.hpp"
@@ -23,6 +25,8 @@ constexpr const char* LAP_VALUE = "LAP_VALUE";
 constexpr int32_t PERCENTAGE_INCREASE_PER_LEVEL = 10;  // the flirt book's income bonus per girl level
 constexpr int32_t REBIRTH_BOOST_VALUE = 4;             // the rebirth's multiplier of that bonus
 constexpr int32_t MIN_PROGRESSION_BASE = 4;            // a road with no income still prices from here
+constexpr double CHANGE_SHOWN_SECONDS = 1.0;           // the change label shows this long before it fades
+constexpr double CHANGE_FADE_SECONDS = 1.0;
 
 // Percent sums wrap at 32 bits like every stored integer, so a damaged key gives a figure, never a fault.
 int32_t Wrap(uint32_t value) {
@@ -256,15 +260,38 @@ void MoneyManager::ShowChange(const BigInteger& oldValue, const BigInteger& newV
                                      : "-" + Utilities::ConvertUnit(oldValue - newValue);
     engine::tween::KillByTarget(text, /*complete=*/true);
     text->color = COLOR_CLEAR;
-    engine::tween::FadeTo(
-        text, [label = text] { return label ? label->color : engine::Color{}; },
-        [label = text](engine::Color c) {
-            if (label) {
-                label->color = c;
+    _changeFade = ChangeFade{engine::Time::frameCount(), 0.0, COLOR_CLEAR.a, false, true};
+    if (!_fadesChange) {
+        _fadesChange = true;
+        engine::tween::AddPass(this, [self = engine::Ref<MoneyManager>(this)](double stepSeconds) {
+            if (self) {
+                self->FadeChange(stepSeconds);
             }
-        },
-        0.0f, 1.0f)
-        .SetDelay(1.0f);
+        });
+    }
+}
+
+// The label stays a second, then fades out over one, decelerating.
+void MoneyManager::FadeChange(double stepSeconds) {
+    ChangeFade& fade = _changeFade;
+    if (!fade.running || engine::Time::frameCount() <= fade.startFrame) {
+        return;
+    }
+    if (!text) {
+        fade.running = false;
+        return;
+    }
+    fade.seconds += stepSeconds;
+    const double into = fade.seconds - CHANGE_SHOWN_SECONDS;
+    if (into + engine::tween::TweenNode::TIME_EPSILON < 0.0) {
+        return;
+    }
+    if (!fade.begun) {
+        fade.begun = true;
+        fade.fromAlpha = text->color.a;  // the label's alpha when the fade begins, as a tween reads it
+    }
+    text->color.a = engine::tween::ValueAt(fade.fromAlpha, 0.0f, into, CHANGE_FADE_SECONDS, engine::tween::DEFAULT_EASE);
+    fade.running = into + engine::tween::TweenNode::TIME_EPSILON < CHANGE_FADE_SECONDS;
 }
 
 void MoneyManager::PulseLap() {

@@ -60,6 +60,7 @@ protected:
 private:
     std::vector<Driver*> CurrentDrivers() const;
     void ShowChange(const BigInteger& oldValue, const BigInteger& newValue);
+    void FadeChange(double stepSeconds);
     void PulseLap();
 
     bool _isInGoldRush = false;
@@ -69,4 +70,15 @@ private:
     mutable std::string _moneyText;
     mutable BigInteger _moneyValue;
     mutable bool _moneyKnown = false;  // by heart level; empty until the first map build
+    // The change label's fade, moved by this manager's own pass: a crossing restarts it at once, so it would
+    // cost a tween made and killed at every crossing.
+    struct ChangeFade {
+        int64_t startFrame = 0;
+        double seconds = 0.0;  // on its clock, the wait included
+        float fromAlpha = 1.0f;
+        bool begun = false;
+        bool running = false;
+    };
+    ChangeFade _changeFade;
+    bool _fadesChange = false;  // its pass joined the tweens
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -25,6 +26,17 @@ inline Color Interpolate(Color a, Color b, float t) {
     return {Interpolate(a.r, b.r, t), Interpolate(a.g, b.g, t), Interpolate(a.b, b.b, t), Interpolate(a.a, b.a, t)};
 }
 Quat Interpolate(Quat a, Quat b, float t);  // along the shorter arc; overshooting eases carry on past b
+
+// What a tween of `length` seconds from `from` to `to` writes `seconds` into its run: exactly `to` once it is
+// over, so code that moves plain records itself shows the same values as a tween would.
+template <class V>
+V ValueAt(V from, V to, double seconds, double length, Ease ease) {
+    if (seconds + TweenNode::TIME_EPSILON >= length) {
+        return to;
+    }
+    const double u = length > 0.0 ? std::clamp(std::max(0.0, seconds) / length, 0.0, 1.0) : 1.0;
+    return Interpolate(from, to, Evaluate(ease, static_cast<float>(u)));
+}
 
 // The end of a relative tween: the start moved by the given amount.
 inline float Offset(float from, float by) {

@@ -148,6 +148,12 @@ size_t TweenManager::CountActive() const {
     return count;
 }
 
+void TweenManager::AddPass(const Ref<Object>& owner, Pass pass, bool realTime) {
+    if (owner && pass) {
+        _pendingPasses.push_back({owner, std::move(pass), realTime});
+    }
+}
+
 void TweenManager::AdvanceFrame() {
     const Engine::TimeState& time = _engine.GetTime();
     Advance(time.deltaTime, time.unscaledDeltaTime, time.frameCount);
@@ -182,8 +188,31 @@ void TweenManager::Advance(double deltaSeconds, double unscaledDeltaSeconds, int
             node->Kill();
         }
     }
+    RunPasses(deltaSeconds, unscaledDeltaSeconds);
     _walking = false;
     Sweep();
+}
+
+void TweenManager::RunPasses(double deltaSeconds, double unscaledDeltaSeconds) {
+    for (OwnedPass& added : _pendingPasses) {
+        _passes.push_back(std::move(added));
+    }
+    _pendingPasses.clear();
+    std::erase_if(_passes, [](const OwnedPass& p) { return !p.owner; });
+    const size_t count = _passes.size();  // a pass added by a pass waits in _pendingPasses for the next frame
+    for (size_t i = 0; i < count; ++i) {
+        const double step = _passes[i].realTime ? unscaledDeltaSeconds : deltaSeconds;
+        if (step <= 0.0 || !_passes[i].owner) {
+            continue;
+        }
+        try {
+            _passes[i].pass(step);
+        } catch (const std::exception& e) {
+            Log::Error("Tween pass of '{}': failed: {}", _passes[i].owner->GetName(), e.what());
+        } catch (...) {
+            Log::Error("Tween pass of '{}': failed", _passes[i].owner->GetName());
+        }
+    }
 }
 
 void TweenManager::Sweep() {

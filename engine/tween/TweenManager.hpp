@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,14 @@ public:
     bool IsTweening(const Object* target) const;
     size_t CountActive() const;
 
+    // A pass for an owner that animates many things of one shape: called in every Tweens phase after the tweens
+    // with the frame's step (game time, or real time) for as long as the owner lives, and like a tween it goes on
+    // while the owner is inactive. What it moves keeps its own start frames. One loop over plain records costs
+    // far less than a tween for each of them.
+    using Pass = std::function<void(double stepSeconds)>;
+    void AddPass(const Ref<Object>& owner, Pass pass, bool realTime = false);
+    size_t CountPasses() const { return _passes.size() + _pendingPasses.size(); }
+
     void AdvanceFrame();
     void Advance(double deltaSeconds, double unscaledDeltaSeconds, int64_t frame);
 
@@ -52,6 +61,7 @@ private:
     int KillIn(std::vector<std::unique_ptr<TweenNode>>& list, bool complete);
     bool End(TweenNode* node, bool complete);  // completes or kills a top-level tween; false when it had ended
     void Sweep();
+    void RunPasses(double deltaSeconds, double unscaledDeltaSeconds);
     void Forget(const TweenNode& node);
     void FileByTarget(const TweenNode& node);
     void UnfileByTarget(const TweenNode& node);
@@ -64,6 +74,13 @@ private:
     std::unordered_map<uint64_t, TweenNode*> _byId;    // every live node, nested ones too; looked up, never walked
     // Ids of the live nodes given each target, so a kill by target never walks every tween; looked up only.
     std::unordered_map<const Object*, std::vector<uint64_t>> _byTarget;
+    struct OwnedPass {
+        Ref<Object> owner;
+        Pass pass;
+        bool realTime = false;
+    };
+    std::vector<OwnedPass> _passes;         // in the order they were added
+    std::vector<OwnedPass> _pendingPasses;  // added since the last frame's passes ran
     bool _walking = false;
 };
 

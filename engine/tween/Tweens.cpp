@@ -312,6 +312,15 @@ bool IsTweening(const Ref<Object>& target) {
     return manager != nullptr && manager->IsTweening(target.Get());
 }
 
+void AddPass(const Ref<Object>& owner, std::function<void(double stepSeconds)> pass, bool realTime) {
+    TweenManager* manager = TweenManager::Find();
+    if (manager == nullptr) {
+        Log::Warning("Tween: no engine is running, the pass is not added");
+        return;
+    }
+    manager->AddPass(owner, std::move(pass), realTime);
+}
+
 size_t CountActiveTweens() {
     const TweenManager* manager = TweenManager::Find();
     return manager != nullptr ? manager->CountActive() : 0;

@@ -198,4 +198,9 @@ int KillAll(bool complete = false);
 bool IsTweening(const Ref<Object>& target);
 size_t CountActiveTweens();  // top-level tweens and sequences, playing or waiting out a delay
 
+// One call a frame in the Tweens phase, after the tweens, with the frame's step in seconds, while `owner` lives:
+// for an owner that moves many things of one shape through one loop instead of a tween each. Each thing keeps
+// its own clock and starts moving in the frame after the one that began it, as a tween would.
+void AddPass(const Ref<Object>& owner, std::function<void(double stepSeconds)> pass, bool realTime = false);
+
 }  // namespace engine::tween

@@ -13,6 +13,7 @@
 #include "engine/RectTransform.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
+#include "engine/tween/TweenManager.hpp"
 #include "engine/tween/Tweens.hpp"
 
 namespace {
@@ -491,6 +492,32 @@ TEST_F(TweenFixture, KeepsRunningOnAnInactiveObject) {
     tw::ScaleTo(transform, 2.0f, 0.5f);
     Step(4);
     EXPECT_EQ(transform->GetLocalScale().x, 2.0f);
+}
+
+TEST_F(TweenFixture, APassRunsAfterTheTweensWithEachStepWhileItsOwnerLives) {
+    engine::GameObject* owner = object->CreateChild("owner");
+    owner->SetActive(false);  // an inactive owner's pass still runs, as its tweens would
+    std::vector<std::string> seen;
+    tw::FloatFromTo(0.0f, 1.0f, 0.125f, [&](float) { seen.emplace_back("tween"); });  // one frame long
+    tw::AddPass(owner, [&](double step) {
+        seen.push_back("game " + std::to_string(step));
+        tw::AddPass(
+            owner, [&](double) { seen.emplace_back("added by a pass"); }, true);  // waits for the next frame
+    });
+    tw::AddPass(owner, [&](double step) { seen.push_back("real " + std::to_string(step)); }, true);
+    Step(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"tween", "game 0.125000", "real 0.125000"}));
+    seen.clear();
+    engine::Time::SetTimeScale(0.0f);
+    Step(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"real 0.125000", "added by a pass"}));
+    engine::Time::SetTimeScale(1.0f);
+    engine->Destroy(owner);
+    Step(1);  // destroyed at the end of this frame: it still ran in it
+    seen.clear();
+    Step(2);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(engine->GetTweens().CountPasses(), 0u);
 }
 
 TEST_F(TweenFixture, CallbacksMayCompleteTheirOwnTweenStartOthersOrThrow) {
