@@ -42,6 +42,7 @@ engine::Button* BuildBonusButton(engine::GameObject& area, const BonusLook& look
     (*picture)->raycastTarget = false;
     (*picture)->preserveAspect = true;
     *caption = ui::AddLabel(*object, "Caption", {0.5f, 0.0f}, {190, 50}, {0, 40}, 40.0f, PLUM);
+    (*caption)->wordWrap = false;  // one line that shrinks to the circle: the boost's label is long in some languages
     (*caption)->text = look.caption;
     engine::GameObject* tag = ui::AddRect(*object, "AdTag", {0.0f, 1.0f}, {80, 50}, {30, -20});
     ui::AddImage(*tag, AD_TAG, ui::RoundedPanel())->raycastTarget = false;
