@@ -46,6 +46,7 @@ constexpr float SAMPLES_PER_UNIT = 6.0f;
 constexpr size_t MIN_ROAD_SAMPLES = 64;
 constexpr size_t MAX_ROAD_SAMPLES = 2048;
 constexpr int DISC_SEGMENTS = 20;
+constexpr float OFF_SCREEN_MARGIN = 2.0f;  // pixels
 constexpr float PAD_ALPHA = 0.55f;
 constexpr float RIM_SHADE = 0.55f;  // the darker outline behind a heart's body
 constexpr float RIM_GROWTH = 1.14f;
@@ -179,8 +180,9 @@ void RoadRenderer::Draw(engine::render::Renderer& renderer) {
     const CameraBehaviour::View view =
         CurrentView(static_cast<float>(renderer.GetOutputWidth()), static_cast<float>(renderer.GetOutputHeight()));
     CacheRoad();
-    DrawGround(view);
-    DrawRoad(view);
+    DrawLayer(_ground, view);
+    DrawLayer(_road, view);
+    _stats.roadQuads += _road.quads;
 
     _items.clear();
     _shadows.clear();
@@ -189,17 +191,30 @@ void RoadRenderer::Draw(engine::render::Renderer& renderer) {
     CollectSpots(view);
     CollectBuildings(view);
     DrawDecals(view);
-    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
-        if (a.groupDepth != b.groupDepth) {
-            return a.groupDepth > b.groupDepth;  // far first
+    SortRuns();
+    for (const ItemRun& run : _runs) {
+        for (int32_t i = run.first; i < run.end; ++i) {
+            DrawItem(_items[static_cast<size_t>(i)], view);
         }
-        return a.order < b.order;
-    });
-    for (const Item& item : _items) {
-        DrawItem(item, view);
     }
     EvictTexts();
     _target = nullptr;
+}
+
+void RoadRenderer::SortRuns() {
+    _runs.clear();
+    for (size_t i = 0; i < _items.size(); ++i) {
+        if (_runs.empty() || _runs.back().groupDepth != _items[i].groupDepth) {
+            _runs.push_back({_items[i].groupDepth, static_cast<int32_t>(i), static_cast<int32_t>(i)});
+        }
+        ++_runs.back().end;
+    }
+    std::sort(_runs.begin(), _runs.end(), [](const ItemRun& a, const ItemRun& b) {
+        if (a.groupDepth != b.groupDepth) {
+            return a.groupDepth > b.groupDepth;  // far first
+        }
+        return a.first < b.first;
+    });
 }
 
 void RoadRenderer::CacheRoad() {
@@ -211,96 +226,69 @@ void RoadRenderer::CacheRoad() {
     }
     _cachedPath = path;
     _cachedLength = length;
-    _ground.view.reset();
-    _road.view.reset();
-    _roadLeft.clear();
-    _roadRight.clear();
     _roadCentre.clear();
     _roadSide.clear();
     _roadMin = {-5.0f, 0.0f, -5.0f};
     _roadMax = {5.0f, 0.0f, 5.0f};
-    if (path == nullptr || path->IsDegenerate()) {
-        return;
+    if (path != nullptr && !path->IsDegenerate()) {
+        const size_t count =
+            std::clamp(static_cast<size_t>(length * SAMPLES_PER_UNIT), MIN_ROAD_SAMPLES, MAX_ROAD_SAMPLES);
+        _roadMin = {std::numeric_limits<float>::max(), 0.0f, std::numeric_limits<float>::max()};
+        _roadMax = {std::numeric_limits<float>::lowest(), 0.0f, std::numeric_limits<float>::lowest()};
+        for (size_t i = 0; i <= count; ++i) {  // the last sample closes the loop on the first
+            const engine::spline::SplineSample sample = path->Sample(static_cast<double>(i % count) / count);
+            _roadCentre.push_back(sample.position);
+            _roadSide.push_back(sample.right);
+            _roadMin = {std::min(_roadMin.x, sample.position.x), 0.0f, std::min(_roadMin.z, sample.position.z)};
+            _roadMax = {std::max(_roadMax.x, sample.position.x), 0.0f, std::max(_roadMax.z, sample.position.z)};
+        }
     }
-    const size_t count = std::clamp(static_cast<size_t>(length * SAMPLES_PER_UNIT), MIN_ROAD_SAMPLES, MAX_ROAD_SAMPLES);
-    _roadMin = {std::numeric_limits<float>::max(), 0.0f, std::numeric_limits<float>::max()};
-    _roadMax = {std::numeric_limits<float>::lowest(), 0.0f, std::numeric_limits<float>::lowest()};
-    for (size_t i = 0; i <= count; ++i) {  // the last sample closes the loop on the first
-        const engine::spline::SplineSample sample = path->Sample(static_cast<double>(i % count) / count);
-        _roadCentre.push_back(sample.position);
-        _roadSide.push_back(sample.right);
-        _roadLeft.push_back(sample.position - sample.right * ROAD_HALF_WIDTH);
-        _roadRight.push_back(sample.position + sample.right * ROAD_HALF_WIDTH);
-        _roadMin = {std::min(_roadMin.x, sample.position.x), 0.0f, std::min(_roadMin.z, sample.position.z)};
-        _roadMax = {std::max(_roadMax.x, sample.position.x), 0.0f, std::max(_roadMax.z, sample.position.z)};
-    }
+    LayGround();
+    LayRoad();
 }
 
-void RoadRenderer::DrawGround(const CameraBehaviour::View& view) {
-    if (_ground.view != view) {
-        BuildGround(view);
-    }
-    Triangles(nullptr, _ground.vertices, _ground.indices);
-}
-
-void RoadRenderer::BuildGround(const CameraBehaviour::View& view) {
-    _ground.view = view;
-    _ground.vertices.clear();
-    _ground.indices.clear();
+void RoadRenderer::LayGround() {
+    _ground = {};
     const float x0 = _roadMin.x - GROUND_MARGIN;
     const float z0 = _roadMin.z - GROUND_MARGIN;
     const int columns = static_cast<int>(std::ceil((_roadMax.x - _roadMin.x + 2.0f * GROUND_MARGIN) / GROUND_CELL));
     const int rows = static_cast<int>(std::ceil((_roadMax.z - _roadMin.z + 2.0f * GROUND_MARGIN) / GROUND_CELL));
-    // every corner of the grid projected once, then each cell's four corners read from it
-    _corners.clear();
     for (int row = 0; row <= rows; ++row) {
         for (int column = 0; column <= columns; ++column) {
-            _corners.push_back(view.WorldToScreenPoint(
-                {x0 + static_cast<float>(column) * GROUND_CELL, 0.0f, z0 + static_cast<float>(row) * GROUND_CELL}));
+            _ground.world.push_back(
+                {x0 + static_cast<float>(column) * GROUND_CELL, 0.0f, z0 + static_cast<float>(row) * GROUND_CELL});
         }
     }
-    const auto corner = [this, columns](int row, int column) -> const engine::Vec3& {
-        return _corners[static_cast<size_t>(row * (columns + 1) + column)];
-    };
+    const auto corner = [columns](int row, int column) { return row * (columns + 1) + column; };
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const engine::Color color = (row + column) % 2 == 0 ? GROUND_LIGHT : GROUND_DARK;
-            AddQuad(_ground, {&corner(row, column), &corner(row, column + 1), &corner(row + 1, column + 1),
-                              &corner(row + 1, column)}, color);
+            _ground.quadCorners.push_back(
+                {corner(row, column), corner(row, column + 1), corner(row + 1, column + 1), corner(row + 1, column)});
+            _ground.quadColors.push_back((row + column) % 2 == 0 ? GROUND_LIGHT : GROUND_DARK);
         }
     }
 }
 
-void RoadRenderer::DrawRoad(const CameraBehaviour::View& view) {
+void RoadRenderer::LayRoad() {
+    _road = {};
     if (_roadCentre.size() < 2) {
         return;
     }
-    if (_road.view != view) {
-        BuildRoad(view);
-    }
-    Triangles(nullptr, _road.vertices, _road.indices);
-    _stats.roadQuads += _road.quads;
-}
-
-void RoadRenderer::BuildRoad(const CameraBehaviour::View& view) {
-    _road.view = view;
-    _road.vertices.clear();
-    _road.indices.clear();
-    _road.quads = 0;
     // one strip between two offsets from the centre line, in one colour; dashed strips skip every other piece.
-    // Each sample's two edge points are projected once and shared by the pieces on either side.
-    auto strip = [&](float from, float to, engine::Color color, bool dashed) {
-        _corners.clear();
+    // Each sample's two edge points are shared by the pieces on either side.
+    const auto strip = [this](float from, float to, engine::Color color, bool dashed) {
+        const auto base = static_cast<int32_t>(_road.world.size());
         for (size_t i = 0; i < _roadCentre.size(); ++i) {
-            _corners.push_back(view.WorldToScreenPoint(_roadCentre[i] + _roadSide[i] * from));
-            _corners.push_back(view.WorldToScreenPoint(_roadCentre[i] + _roadSide[i] * to));
+            _road.world.push_back(_roadCentre[i] + _roadSide[i] * from);
+            _road.world.push_back(_roadCentre[i] + _roadSide[i] * to);
         }
-        for (size_t i = 0; i + 1 < _roadCentre.size(); ++i) {
+        for (int32_t i = 0; i + 1 < static_cast<int32_t>(_roadCentre.size()); ++i) {
             if (dashed && i % 4 >= 2) {
                 continue;
             }
-            _road.quads += AddQuad(_road, {&_corners[2 * i], &_corners[2 * i + 1], &_corners[2 * i + 3],
-                                           &_corners[2 * i + 2]}, color) ? 1 : 0;
+            const int32_t at = base + 2 * i;
+            _road.quadCorners.push_back({at, at + 1, at + 3, at + 2});
+            _road.quadColors.push_back(color);
         }
     };
     strip(-ROAD_HALF_WIDTH - ROAD_BORDER, ROAD_HALF_WIDTH + ROAD_BORDER, ROAD_EDGE, false);
@@ -308,27 +296,64 @@ void RoadRenderer::BuildRoad(const CameraBehaviour::View& view) {
     strip(-DASH_HALF_WIDTH, DASH_HALF_WIDTH, ROAD_DASH, true);
 }
 
-bool RoadRenderer::AddQuad(StillLayer& layer, const std::array<const engine::Vec3*, 4>& quad, engine::Color color) {
-    if (!std::all_of(quad.begin(), quad.end(), [](const engine::Vec3* c) { return InFront(*c); })) {
-        return false;
+void RoadRenderer::DrawLayer(StillLayer& layer, const CameraBehaviour::View& view) {
+    if (layer.view != view) {
+        layer.view = view;
+        layer.screen.resize(layer.world.size());
+        for (size_t i = 0; i < layer.world.size(); ++i) {
+            layer.screen[i] = view.WorldToScreenPoint(layer.world[i]);
+        }
+        layer.vertices.resize(layer.quadCorners.size() * 4);
+        // a margin of whole pixels, so no way of rounding corners to pixels could reach into the output
+        const float left = -OFF_SCREEN_MARGIN;
+        const float bottom = -OFF_SCREEN_MARGIN;
+        const float right = view.Width() + OFF_SCREEN_MARGIN;
+        const float top = view.Height() + OFF_SCREEN_MARGIN;
+        size_t drawn = 0;
+        for (size_t q = 0; q < layer.quadCorners.size(); ++q) {
+            std::array<const engine::Vec3*, 4> corners;
+            for (size_t k = 0; k < 4; ++k) {
+                corners[k] = &layer.screen[static_cast<size_t>(layer.quadCorners[q][k])];
+            }
+            const auto all = [&corners](auto&& test) {
+                return std::all_of(corners.begin(), corners.end(), [&test](const engine::Vec3* c) { return test(*c); });
+            };
+            if (!all(InFront) || all([left](const engine::Vec3& c) { return c.x < left; }) ||
+                all([right](const engine::Vec3& c) { return c.x > right; }) ||
+                all([bottom](const engine::Vec3& c) { return c.y < bottom; }) ||
+                all([top](const engine::Vec3& c) { return c.y > top; })) {
+                continue;
+            }
+            engine::render::Vertex* out = &layer.vertices[4 * drawn];
+            for (size_t k = 0; k < 4; ++k) {
+                out[k] = ToVertex(*corners[k], layer.quadColors[q]);
+            }
+            ++drawn;
+        }
+        layer.quads = static_cast<int32_t>(drawn);
     }
-    const int base = static_cast<int>(layer.vertices.size());
-    for (const engine::Vec3* c : quad) {
-        layer.vertices.push_back(ToVertex(*c, color));
-    }
-    layer.indices.insert(layer.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    return true;
+    const auto quads = static_cast<size_t>(layer.quads);
+    Triangles(nullptr, std::span(layer.vertices).first(quads * 4), QuadIndices(quads));
 }
 
-void RoadRenderer::Add(Item::Kind kind, const engine::Component* component, float groupDepth) {
+std::span<const int> RoadRenderer::QuadIndices(size_t quads) {
+    for (size_t q = _quadIndices.size() / 6; q < quads; ++q) {
+        const int base = static_cast<int>(q * 4);
+        _quadIndices.insert(_quadIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    return std::span<const int>(_quadIndices).first(quads * 6);
+}
+
+void RoadRenderer::Add(Item::Kind kind, const engine::Component* component, float groupDepth,
+                       const engine::Animator* squash) {
     if (component == nullptr || !component->GetGameObject().IsActiveInHierarchy()) {
         return;
     }
     Item item;
     item.kind = kind;
     item.groupDepth = groupDepth;
-    item.order = static_cast<int32_t>(_items.size());
     item.component = component;
+    item.squash = squash;
     _items.push_back(item);
 }
 
@@ -355,8 +380,9 @@ void RoadRenderer::CollectHearts(const CameraBehaviour::View& view) {
             continue;
         }
         if (const DriverRenderer* model = generator->GetDriverRenderer()) {
+            // the model sits under the heart's animated scale
             for (const engine::Ref<ModelRenderer>& part : model->renderers) {
-                Add(Item::Kind::Heart, part.Get(), depth);
+                Add(Item::Kind::Heart, part.Get(), depth, generator->scalable.Get());
             }
             AddPuff(model->lightning.Get(), depth);
         }
@@ -393,14 +419,19 @@ void RoadRenderer::CollectSpots(const CameraBehaviour::View& view) {
                 Add(Item::Kind::Text, text.Get(), depth);
             }
         }
+        // emotes and amounts wait in their pools, hidden, most of the time
         if (spot->emotesParent) {
             for (const auto& emote : spot->emotesParent->GetGameObject().GetChildren()) {
-                Add(Item::Kind::Image, emote->GetComponent<engine::Image>(), depth);
+                if (emote->IsActiveInHierarchy()) {
+                    Add(Item::Kind::Image, emote->GetComponent<engine::Image>(), depth);
+                }
             }
         }
         if (spot->canvas) {
             for (const auto& amount : spot->canvas->GetGameObject().GetChildren()) {
-                Add(Item::Kind::Text, amount->GetComponent<engine::Text>(), depth);
+                if (amount->IsActiveInHierarchy()) {
+                    Add(Item::Kind::Text, amount->GetComponent<engine::Text>(), depth);
+                }
             }
         }
         for (const engine::Ref<engine::ParticleSystem>& puff : spot->puffEffects) {
@@ -420,6 +451,9 @@ void RoadRenderer::CollectBuildings(const CameraBehaviour::View& view) {
 }
 
 void RoadRenderer::AddImages(const engine::GameObject& object, float groupDepth) {
+    if (!object.IsActiveInHierarchy()) {
+        return;  // nor are its children
+    }
     Add(Item::Kind::Image, object.GetComponent<engine::Image>(), groupDepth);
     for (const auto& child : object.GetChildren()) {
         AddImages(*child, groupDepth);
@@ -439,12 +473,15 @@ void RoadRenderer::DrawDecals(const CameraBehaviour::View& view) {
 
 void RoadRenderer::DrawGroundDisc(const CameraBehaviour::View& view, engine::Vec3 centre, float radius,
                                   engine::Color color) {
-    _vertices.clear();
-    _indices.clear();
-    const engine::Vec3 middle = view.WorldToScreenPoint({centre.x, 0.01f, centre.z});
-    if (!InFront(middle)) {
-        return;
-    }
+    static constexpr std::array<int, 3 * DISC_SEGMENTS> FAN = [] {
+        std::array<int, 3 * DISC_SEGMENTS> indices{};
+        for (int i = 0; i < DISC_SEGMENTS; ++i) {
+            indices[static_cast<size_t>(3 * i)] = 0;
+            indices[static_cast<size_t>(3 * i + 1)] = 1 + i;
+            indices[static_cast<size_t>(3 * i + 2)] = 1 + (i + 1) % DISC_SEGMENTS;
+        }
+        return indices;
+    }();
     static const std::array<engine::Vec2, DISC_SEGMENTS> CIRCLE = [] {
         std::array<engine::Vec2, DISC_SEGMENTS> points;
         for (int i = 0; i < DISC_SEGMENTS; ++i) {
@@ -453,24 +490,28 @@ void RoadRenderer::DrawGroundDisc(const CameraBehaviour::View& view, engine::Vec
         }
         return points;
     }();
-    _vertices.push_back(ToVertex(middle, color));
-    for (int i = 0; i < DISC_SEGMENTS; ++i) {
-        const engine::Vec2 unit = CIRCLE[static_cast<size_t>(i)];
+    const engine::Vec3 middle = view.WorldToScreenPoint({centre.x, 0.01f, centre.z});
+    if (!InFront(middle)) {
+        return;
+    }
+    std::array<engine::render::Vertex, DISC_SEGMENTS + 1> vertices;
+    vertices[0] = ToVertex(middle, color);
+    for (size_t i = 0; i < CIRCLE.size(); ++i) {
+        const engine::Vec2 unit = CIRCLE[i];
         const engine::Vec3 rim =
             view.WorldToScreenPoint({centre.x + radius * unit.x, 0.01f, centre.z + radius * unit.y});
         if (!InFront(rim)) {
             return;
         }
-        _vertices.push_back(ToVertex(rim, color));
-        _indices.insert(_indices.end(), {0, 1 + i, 1 + (i + 1) % DISC_SEGMENTS});
+        vertices[i + 1] = ToVertex(rim, color);
     }
-    Triangles(nullptr, _vertices, _indices);
+    Triangles(nullptr, vertices, FAN);
 }
 
 void RoadRenderer::DrawItem(const Item& item, const CameraBehaviour::View& view) {
     switch (item.kind) {
         case Item::Kind::Heart:
-            DrawHeart(*static_cast<const ModelRenderer*>(item.component), view);
+            DrawHeart(*static_cast<const ModelRenderer*>(item.component), item.squash, view);
             break;
         case Item::Kind::Image:
             DrawImage(*static_cast<const engine::Image*>(item.component), view);
@@ -484,16 +525,12 @@ void RoadRenderer::DrawItem(const Item& item, const CameraBehaviour::View& view)
     }
 }
 
-void RoadRenderer::DrawHeart(const ModelRenderer& model, const CameraBehaviour::View& view) {
+void RoadRenderer::DrawHeart(const ModelRenderer& model, const engine::Animator* squash,
+                             const CameraBehaviour::View& view) {
     // the first slot is the body, in the level's or the gold-rush material; the next is the shine
     const Material* body = model.materials.empty() ? nullptr : model.materials.front();
     if (body == nullptr) {
         return;
-    }
-    const engine::Animator* animator = nullptr;
-    for (const engine::GameObject* at = &model.GetGameObject(); at != nullptr && animator == nullptr;
-         at = at->GetParent()) {
-        animator = at->GetComponent<engine::Animator>();
     }
     const engine::Transform& transform = model.GetTransform();
     const float scale = transform.GetLossyScale().y;
@@ -502,9 +539,9 @@ void RoadRenderer::DrawHeart(const ModelRenderer& model, const CameraBehaviour::
     if (!InFront(screen)) {
         return;
     }
-    const engine::Vec2 squash = AnimatorSquash(animator);
+    const engine::Vec2 squashed = AnimatorSquash(squash);
     const float half = HEART_SIZE * scale * 0.5f * view.FocalPixels() / screen.z;
-    const engine::Vec2 halfPixels{half * squash.x, half * squash.y};
+    const engine::Vec2 halfPixels{half * squashed.x, half * squashed.y};
     const engine::Sprite& heart = HeartShape();
     const engine::Rect whole{0.0f, 0.0f, 1.0f, 1.0f};
     DrawBillboard(heart.GetTexture(), whole, screen, halfPixels * RIM_GROWTH, Scaled(body->color, RIM_SHADE));
@@ -618,14 +655,14 @@ void RoadRenderer::DrawBillboard(const engine::Texture* texture, const engine::R
     if (half.x <= 0.0f || half.y <= 0.0f || color.a <= 0.0f) {
         return;
     }
-    _vertices.clear();
-    _indices.clear();
-    _vertices.push_back({{centre.x - half.x, centre.y - half.y}, color, {uv.x, uv.y + uv.height}});
-    _vertices.push_back({{centre.x + half.x, centre.y - half.y}, color, {uv.x + uv.width, uv.y + uv.height}});
-    _vertices.push_back({{centre.x + half.x, centre.y + half.y}, color, {uv.x + uv.width, uv.y}});
-    _vertices.push_back({{centre.x - half.x, centre.y + half.y}, color, {uv.x, uv.y}});
-    _indices.insert(_indices.end(), {0, 1, 2, 0, 2, 3});
-    Triangles(texture, _vertices, _indices);
+    static constexpr std::array<int, 6> CORNERS = {0, 1, 2, 0, 2, 3};
+    const std::array<engine::render::Vertex, 4> vertices = {{
+        {{centre.x - half.x, centre.y - half.y}, color, {uv.x, uv.y + uv.height}},
+        {{centre.x + half.x, centre.y - half.y}, color, {uv.x + uv.width, uv.y + uv.height}},
+        {{centre.x + half.x, centre.y + half.y}, color, {uv.x + uv.width, uv.y}},
+        {{centre.x - half.x, centre.y + half.y}, color, {uv.x, uv.y}},
+    }};
+    Triangles(texture, vertices, CORNERS);
 }
 
 void RoadRenderer::DrawRadialBillboard(const engine::Texture* texture, const engine::Rect& uv, engine::Vec3 centre,
@@ -655,8 +692,8 @@ void RoadRenderer::DrawRadialBillboard(const engine::Texture* texture, const eng
     Triangles(texture, _vertices, _indices);
 }
 
-void RoadRenderer::Triangles(const engine::Texture* texture, const std::vector<engine::render::Vertex>& vertices,
-                             const std::vector<int>& indices) {
+void RoadRenderer::Triangles(const engine::Texture* texture, std::span<const engine::render::Vertex> vertices,
+                             std::span<const int> indices) {
     if (_target == nullptr || indices.empty()) {
         return;
     }

@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -18,6 +19,7 @@
 #include "road/CameraBehaviour.hpp"
 
 namespace engine {
+class Animator;
 class GameObject;
 class Image;
 class ParticleSystem;
@@ -85,8 +87,13 @@ private:
         enum class Kind : uint8_t { Heart, Image, Text, Puff };
         Kind kind = Kind::Image;
         float groupDepth = 0.0f;
-        int32_t order = 0;
         const void* component = nullptr;
+        const engine::Animator* squash = nullptr;  // a heart's: its pop and merge states
+    };
+    struct ItemRun {  // items side by side in the order they were added, at one depth
+        float groupDepth = 0.0f;
+        int32_t first = 0;
+        int32_t end = 0;
     };
     struct TextKey {
         std::string text;
@@ -121,14 +128,16 @@ private:
         std::shared_ptr<engine::Texture> fill;
         std::shared_ptr<engine::Texture> rim;
     };
-    // The ground and the road, once projected for one view of one road: an unmoved camera draws them again
-    // without projecting a point.
+    // The ground or the road: quads of one colour each between corner points laid out in the world once per
+    // road, projected again only when the view moves.
     struct StillLayer {
-        std::optional<CameraBehaviour::View> view;
-        const void* path = nullptr;
-        std::vector<engine::render::Vertex> vertices;
-        std::vector<int> indices;
-        int32_t quads = 0;
+        std::vector<engine::Vec3> world;                  // corner points, shared by neighbouring quads
+        std::vector<std::array<int32_t, 4>> quadCorners;  // into `world`, in drawing order
+        std::vector<engine::Color> quadColors;
+        std::optional<CameraBehaviour::View> view;     // what `vertices` were projected for
+        std::vector<engine::Vec3> screen;              // `world` seen through `view`
+        std::vector<engine::render::Vertex> vertices;  // four a quad, of the quads drawn
+        int32_t quads = 0;                             // drawn
     };
     struct CachedText {  // a rasterised text kept as its coverage alone: it is white throughout
         TextKey key;
@@ -139,21 +148,23 @@ private:
     };
     using TextList = std::list<CachedText>;  // most recently drawn first
 
-    void DrawGround(const CameraBehaviour::View& view);
-    void BuildGround(const CameraBehaviour::View& view);
-    void DrawRoad(const CameraBehaviour::View& view);
-    void BuildRoad(const CameraBehaviour::View& view);
-    // Appends a quad of four projected corners; false, and nothing added, when one lies behind the eye.
-    static bool AddQuad(StillLayer& layer, const std::array<const engine::Vec3*, 4>& quad, engine::Color color);
+    void CacheRoad();
+    void LayGround();
+    void LayRoad();
+    // Draws a layer for the view, projecting it again when the view moved; quads with a corner behind the eye,
+    // or wholly off one side of the output, are left out.
+    void DrawLayer(StillLayer& layer, const CameraBehaviour::View& view);
     void CollectHearts(const CameraBehaviour::View& view);
     void CollectSpots(const CameraBehaviour::View& view);
     void CollectBuildings(const CameraBehaviour::View& view);
     void AddImages(const engine::GameObject& object, float groupDepth);  // the object's and its children's
-    void Add(Item::Kind kind, const engine::Component* component, float groupDepth);
+    void Add(Item::Kind kind, const engine::Component* component, float groupDepth,
+             const engine::Animator* squash = nullptr);
+    void SortRuns();  // back to front, keeping the order things were added in at one depth
     void AddPuff(const engine::ParticleSystem* puff, float groupDepth);
     void DrawDecals(const CameraBehaviour::View& view);
     void DrawItem(const Item& item, const CameraBehaviour::View& view);
-    void DrawHeart(const ModelRenderer& model, const CameraBehaviour::View& view);
+    void DrawHeart(const ModelRenderer& model, const engine::Animator* squash, const CameraBehaviour::View& view);
     void DrawImage(const engine::Image& image, const CameraBehaviour::View& view);
     void DrawText(const engine::Text& text, const CameraBehaviour::View& view);
     void DrawPuff(const engine::ParticleSystem& puff, const CameraBehaviour::View& view);
@@ -163,8 +174,9 @@ private:
     // The share `amount` (0..1) of a billboard, swept clockwise from the top: a radial timer.
     void DrawRadialBillboard(const engine::Texture* texture, const engine::Rect& uv, engine::Vec3 screenCentre,
                              engine::Vec2 halfPixels, engine::Color color, float amount);
-    void Triangles(const engine::Texture* texture, const std::vector<engine::render::Vertex>& vertices,
-                   const std::vector<int>& indices);
+    void Triangles(const engine::Texture* texture, std::span<const engine::render::Vertex> vertices,
+                   std::span<const int> indices);
+    std::span<const int> QuadIndices(size_t quads);  // 0 1 2, 0 2 3 for each quad of four corners
     DrawnText& StickyPixelSize(const engine::Text& text, int32_t wanted);
     // Points `drawn` at the fill and rim textures of the text at its kept size, rasterised when not cached.
     void PrepareTextures(const engine::Text& text, DrawnText& drawn, int32_t outline);
@@ -172,7 +184,6 @@ private:
     void KeepText(const TextKeyView& key, const engine::Texture* texture);
     static std::shared_ptr<engine::Texture> TextureOf(const CachedText& cached);
     void EvictTexts();
-    void CacheRoad();
 
     engine::render::Renderer* _target = nullptr;  // while a frame draws
     engine::Platform* _platform = nullptr;        // where the drawer is registered
@@ -180,6 +191,7 @@ private:
     uint64_t _frame = 0;
     FrameStats _stats;
     std::vector<Item> _items;
+    std::vector<ItemRun> _runs;
     std::vector<std::pair<engine::Vec3, float>> _shadows;               // hearts' shadows on the road
     std::vector<std::tuple<engine::Vec3, float, engine::Color>> _pads;  // spots' pads on the ground
     TextList _textOrder;
@@ -193,14 +205,12 @@ private:
     // the road's band in the world, taken once per path
     const void* _cachedPath = nullptr;
     double _cachedLength = -1.0;
-    std::vector<engine::Vec3> _roadLeft;
-    std::vector<engine::Vec3> _roadRight;
     std::vector<engine::Vec3> _roadCentre;
     std::vector<engine::Vec3> _roadSide;  // the right direction at each sample
     engine::Vec3 _roadMin;
     engine::Vec3 _roadMax;
     // scratch, kept to spare allocations
-    std::vector<engine::Vec3> _corners;  // projected points shared by neighbouring quads
     std::vector<engine::render::Vertex> _vertices;
     std::vector<int> _indices;
+    std::vector<int> _quadIndices;  // the pattern of `QuadIndices`, as long as the longest asked for
 };
