@@ -60,10 +60,14 @@ void BM_RoadWorldGeometry(benchmark::State& state) {
     FullRoad road;
     CountingRenderer target;
     RoadRenderer& painter = road.Painter();
+    double rasterised = 0.0;
     TimeFrames(state, [&] {
         road.game.StepFrames(1);
         painter.Draw(target);
+        rasterised += painter.GetLastFrame().textsRasterised;
     });
+    state.counters["texts rasterised/frame"] =
+        rasterised / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.counters["draw calls"] = painter.GetLastFrame().drawCalls;
     state.counters["text cache KiB"] = static_cast<double>(painter.CachedTextBytes()) / 1024.0;
     state.counters["triangles/frame"] =

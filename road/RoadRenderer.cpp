@@ -47,6 +47,14 @@ constexpr size_t MIN_ROAD_SAMPLES = 64;
 constexpr size_t MAX_ROAD_SAMPLES = 2048;
 constexpr int DISC_SEGMENTS = 20;
 constexpr float OFF_SCREEN_MARGIN = 2.0f;  // pixels
+// Where a projected corner lies: behind the eye, or past a side of the output. A quad whose every corner is
+// past one side draws no pixel.
+constexpr uint8_t BEHIND = 1;
+constexpr uint8_t PAST_LEFT = 2;
+constexpr uint8_t PAST_RIGHT = 4;
+constexpr uint8_t PAST_BOTTOM = 8;
+constexpr uint8_t PAST_TOP = 16;
+constexpr uint8_t OUTSIDE_ALL = PAST_LEFT | PAST_RIGHT | PAST_BOTTOM | PAST_TOP;
 constexpr float PAD_ALPHA = 0.55f;
 constexpr float RIM_SHADE = 0.55f;  // the darker outline behind a heart's body
 constexpr float RIM_GROWTH = 1.14f;
@@ -57,6 +65,20 @@ constexpr float PUFF_SIZE = 0.32f;
 constexpr int32_t MIN_TEXT_PIXELS = 6;
 constexpr int32_t MAX_TEXT_PIXELS = 220;
 constexpr float TEXT_OUTLINE_SHARE = 0.09f;  // outline thickness per pixel of font size
+
+int32_t SizeStep(int32_t pixels) {
+    return pixels < 24 ? 1 : (pixels < 64 ? 2 : 4);
+}
+
+int32_t OutlinePixels(int32_t pixelSize) {
+    return std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(pixelSize) * TEXT_OUTLINE_SHARE)));
+}
+
+// Whether words rasterised at `rasterised` pixels may be drawn scaled to `wanted`.
+bool NearSize(int32_t rasterised, int32_t wanted) {
+    return rasterised > 0 && static_cast<float>(std::abs(wanted - rasterised)) <=
+                                 RoadRenderer::TEXT_SIZE_TOLERANCE * static_cast<float>(wanted);
+}
 
 engine::Color Scaled(engine::Color c, float shade) {
     return {c.r * shade, c.g * shade, c.b * shade, c.a};
@@ -154,11 +176,7 @@ void RoadRenderer::OnDisable() {
     _texts.clear();
     _textOrder.clear();
     _textBytes = 0;
-    for (auto& [text, drawn] : _drawnTexts) {
-        drawn.holdsTextures = false;
-        drawn.fill.reset();
-        drawn.rim.reset();
-    }
+    _drawnTexts.clear();
 }
 
 CameraBehaviour::View RoadRenderer::CurrentView(float width, float height) const {
@@ -299,34 +317,23 @@ void RoadRenderer::LayRoad() {
 void RoadRenderer::DrawLayer(StillLayer& layer, const CameraBehaviour::View& view) {
     if (layer.view != view) {
         layer.view = view;
-        layer.screen.resize(layer.world.size());
-        for (size_t i = 0; i < layer.world.size(); ++i) {
-            layer.screen[i] = view.WorldToScreenPoint(layer.world[i]);
-        }
+        ProjectLayer(layer, view);
         layer.vertices.resize(layer.quadCorners.size() * 4);
-        // a margin of whole pixels, so no way of rounding corners to pixels could reach into the output
-        const float left = -OFF_SCREEN_MARGIN;
-        const float bottom = -OFF_SCREEN_MARGIN;
-        const float right = view.Width() + OFF_SCREEN_MARGIN;
-        const float top = view.Height() + OFF_SCREEN_MARGIN;
         size_t drawn = 0;
         for (size_t q = 0; q < layer.quadCorners.size(); ++q) {
-            std::array<const engine::Vec3*, 4> corners;
-            for (size_t k = 0; k < 4; ++k) {
-                corners[k] = &layer.screen[static_cast<size_t>(layer.quadCorners[q][k])];
+            const std::array<int32_t, 4>& corners = layer.quadCorners[q];
+            uint8_t everyCorner = OUTSIDE_ALL;
+            uint8_t anyCorner = 0;
+            for (const int32_t corner : corners) {
+                everyCorner &= layer.outside[static_cast<size_t>(corner)];
+                anyCorner |= layer.outside[static_cast<size_t>(corner)];
             }
-            const auto all = [&corners](auto&& test) {
-                return std::all_of(corners.begin(), corners.end(), [&test](const engine::Vec3* c) { return test(*c); });
-            };
-            if (!all(InFront) || all([left](const engine::Vec3& c) { return c.x < left; }) ||
-                all([right](const engine::Vec3& c) { return c.x > right; }) ||
-                all([bottom](const engine::Vec3& c) { return c.y < bottom; }) ||
-                all([top](const engine::Vec3& c) { return c.y > top; })) {
+            if ((anyCorner & BEHIND) != 0 || everyCorner != 0) {
                 continue;
             }
             engine::render::Vertex* out = &layer.vertices[4 * drawn];
             for (size_t k = 0; k < 4; ++k) {
-                out[k] = ToVertex(*corners[k], layer.quadColors[q]);
+                out[k] = ToVertex(layer.screen[static_cast<size_t>(corners[k])], layer.quadColors[q]);
             }
             ++drawn;
         }
@@ -334,6 +341,23 @@ void RoadRenderer::DrawLayer(StillLayer& layer, const CameraBehaviour::View& vie
     }
     const auto quads = static_cast<size_t>(layer.quads);
     Triangles(nullptr, std::span(layer.vertices).first(quads * 4), QuadIndices(quads));
+}
+
+void RoadRenderer::ProjectLayer(StillLayer& layer, const CameraBehaviour::View& view) {
+    // a margin of whole pixels, so no way of rounding corners to pixels could reach into the output
+    const float left = -OFF_SCREEN_MARGIN;
+    const float bottom = -OFF_SCREEN_MARGIN;
+    const float right = view.Width() + OFF_SCREEN_MARGIN;
+    const float top = view.Height() + OFF_SCREEN_MARGIN;
+    layer.screen.resize(layer.world.size());
+    layer.outside.resize(layer.world.size());
+    for (size_t i = 0; i < layer.world.size(); ++i) {
+        const engine::Vec3 screen = view.WorldToScreenPoint(layer.world[i]);
+        layer.screen[i] = screen;
+        layer.outside[i] = static_cast<uint8_t>(
+            (InFront(screen) ? 0 : BEHIND) | (screen.x < left ? PAST_LEFT : 0) | (screen.x > right ? PAST_RIGHT : 0) |
+            (screen.y < bottom ? PAST_BOTTOM : 0) | (screen.y > top ? PAST_TOP : 0));
+    }
 }
 
 std::span<const int> RoadRenderer::QuadIndices(size_t quads) {
@@ -590,30 +614,29 @@ void RoadRenderer::DrawText(const engine::Text& text, const CameraBehaviour::Vie
         return;
     }
     const float worldHeight = text.fontSize * std::abs(transform.GetLossyScale().y);
-    const auto pixels = static_cast<int32_t>(std::lround(worldHeight * view.FocalPixels() / screen.z));
+    const float wantedPixels = worldHeight * view.FocalPixels() / screen.z;
+    const auto pixels = static_cast<int32_t>(std::lround(wantedPixels));
     if (pixels < MIN_TEXT_PIXELS) {
         return;
     }
-    // sizes in steps, so a text that drifts in depth keeps its texture
-    const int32_t step = pixels < 24 ? 1 : (pixels < 64 ? 2 : 4);
-    DrawnText& drawn = StickyPixelSize(text, std::min(pixels / step * step, MAX_TEXT_PIXELS));
-    const bool outlined = engine::HasEffect(text.effect | text.font.effect, engine::TextEffect::Outline);
-    const int32_t outline =
-        outlined
-            ? std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(drawn.pixelSize) * TEXT_OUTLINE_SHARE)))
-            : 0;
-    PrepareTextures(text, drawn, outline);
-    const engine::Rect whole{0.0f, 0.0f, 1.0f, 1.0f};
-    if (const engine::Texture* rim = drawn.rim.get()) {
-        const engine::Vec2 half{static_cast<float>(rim->GetWidth()) * 0.5f,
-                                static_cast<float>(rim->GetHeight()) * 0.5f};
-        DrawBillboard(rim, whole, screen, half, WithAlpha(text.outlineColor, text.outlineColor.a * text.color.a));
-    }
+    DrawnText& drawn = _drawnTexts[&text];
+    drawn.lastFrame = _frame;
+    PrepareTextures(text, drawn, std::min(pixels, MAX_TEXT_PIXELS));
     const engine::Texture* fill = drawn.fill.get();
     if (fill == nullptr) {
         return;
     }
-    const engine::Vec2 half{static_cast<float>(fill->GetWidth()) * 0.5f, static_cast<float>(fill->GetHeight()) * 0.5f};
+    // at the size it should have, from the size it was rasterised at
+    const float scale =
+        0.5f * std::min(wantedPixels, static_cast<float>(MAX_TEXT_PIXELS)) / static_cast<float>(drawn.key.pixelSize);
+    const engine::Rect whole{0.0f, 0.0f, 1.0f, 1.0f};
+    if (const engine::Texture* rim = drawn.rim.get()) {
+        const engine::Vec2 half{static_cast<float>(rim->GetWidth()) * scale,
+                                static_cast<float>(rim->GetHeight()) * scale};
+        DrawBillboard(rim, whole, screen, half, WithAlpha(text.outlineColor, text.outlineColor.a * text.color.a));
+    }
+    const engine::Vec2 half{static_cast<float>(fill->GetWidth()) * scale,
+                            static_cast<float>(fill->GetHeight()) * scale};
     DrawBillboard(fill, whole, screen, half, text.color);
     ++_stats.texts;
 }
@@ -701,23 +724,11 @@ void RoadRenderer::Triangles(const engine::Texture* texture, std::span<const eng
     ++_stats.drawCalls;
 }
 
-RoadRenderer::DrawnText& RoadRenderer::StickyPixelSize(const engine::Text& text, int32_t wanted) {
-    DrawnText& drawn = _drawnTexts[&text];
-    // the sweep lets entries go only now and then: one it would have let go frame by frame starts afresh
-    if (_frame - drawn.lastFrame > static_cast<uint64_t>(TEXT_CACHE_FRAMES) + 1) {
-        drawn = DrawnText{};
-    }
-    const float drift = static_cast<float>(std::abs(wanted - drawn.pixelSize));
-    if (drift > TEXT_SIZE_TOLERANCE * static_cast<float>(wanted)) {
-        drawn.pixelSize = wanted;
-    }
-    drawn.lastFrame = _frame;
-    return drawn;
-}
-
-void RoadRenderer::PrepareTextures(const engine::Text& text, DrawnText& drawn, int32_t outline) {
-    const TextKeyView wanted{text.text, text.font.family, text.font.language, drawn.pixelSize, 0};
-    if (drawn.holdsTextures && drawn.outline == outline && TextKeyEqual{}(View(drawn.key), wanted)) {
+void RoadRenderer::PrepareTextures(const engine::Text& text, DrawnText& drawn, int32_t pixelSize) {
+    const bool outlined = engine::HasEffect(text.effect | text.font.effect, engine::TextEffect::Outline);
+    if (drawn.holdsTextures && NearSize(drawn.key.pixelSize, pixelSize) && (drawn.outline > 0) == outlined &&
+        drawn.key.text == text.text && drawn.key.family == text.font.family &&
+        drawn.key.language == text.font.language) {
         return;
     }
     drawn.holdsTextures = false;
@@ -727,37 +738,62 @@ void RoadRenderer::PrepareTextures(const engine::Text& text, DrawnText& drawn, i
     if (fonts == nullptr) {
         return;
     }
-    TextKeyView rimKey = wanted;
-    rimKey.outline = outline;
-    const CachedText* fill = FindCachedText(wanted);
-    const CachedText* rim = outline > 0 ? FindCachedText(rimKey) : nullptr;
-    drawn.fill = fill != nullptr ? TextureOf(*fill) : nullptr;
-    drawn.rim = rim != nullptr ? TextureOf(*rim) : nullptr;
-    if (fill == nullptr || (outline > 0 && rim == nullptr)) {
-        engine::render::TextRequest request;
-        request.text = text.text;
-        request.font = text.font;
-        request.fontSize = static_cast<float>(drawn.pixelSize);
-        request.richText = text.richText;
-        request.align = engine::render::HorizontalAlign::Center;
-        const engine::render::TextLayout layout = engine::render::LayoutText(*fonts, request);
-        // the fill is padded by the outline too, so both textures share one size and centre
-        if (fill == nullptr) {
-            const int padding = 2 + static_cast<int>(std::lround(drawn.pixelSize * TEXT_OUTLINE_SHARE));
-            drawn.fill = engine::render::RasterizeText(*fonts, layout, 0, padding);
-            KeepText(wanted, drawn.fill.get());
-            ++_stats.textsRasterised;
-        }
-        if (outline > 0 && rim == nullptr) {
-            drawn.rim = engine::render::RasterizeText(*fonts, layout, outline, 2);
-            KeepText(rimKey, drawn.rim.get());
-            ++_stats.textsRasterised;
+    drawn.holdsTextures = true;
+    if (TakeCachedTexts(text, drawn, pixelSize, outlined)) {
+        return;
+    }
+    // sizes in steps, so neighbouring sizes find one raster
+    const int32_t step = SizeStep(pixelSize);
+    const int32_t size = pixelSize / step * step;
+    const int32_t outline = outlined ? OutlinePixels(size) : 0;
+    engine::render::TextRequest request;
+    request.text = text.text;
+    request.font = text.font;
+    request.fontSize = static_cast<float>(size);
+    request.richText = text.richText;
+    request.align = engine::render::HorizontalAlign::Center;
+    const engine::render::TextLayout layout = engine::render::LayoutText(*fonts, request);
+    drawn.key = {text.text, text.font.family, text.font.language, size, 0};
+    drawn.outline = outline;
+    // the fill is padded by the outline too, so both textures share one size and centre
+    const int padding = 2 + static_cast<int>(std::lround(static_cast<float>(size) * TEXT_OUTLINE_SHARE));
+    drawn.fill = engine::render::RasterizeText(*fonts, layout, 0, padding);
+    KeepText(View(drawn.key), drawn.fill);
+    ++_stats.textsRasterised;
+    if (outlined) {
+        drawn.rim = engine::render::RasterizeText(*fonts, layout, outline, 2);
+        TextKeyView rimKey = View(drawn.key);
+        rimKey.outline = outline;
+        KeepText(rimKey, drawn.rim);
+        ++_stats.textsRasterised;
+    }
+}
+
+bool RoadRenderer::TakeCachedTexts(const engine::Text& text, DrawnText& drawn, int32_t pixelSize, bool outlined) {
+    const int32_t step = SizeStep(pixelSize);
+    const int32_t nearest = pixelSize / step * step;
+    const int32_t reach = static_cast<int32_t>(TEXT_SIZE_TOLERANCE * static_cast<float>(pixelSize)) + step;
+    // nearest first, the larger before the smaller: a texture scaled down stays sharper
+    for (int32_t away = 0; away <= reach; away += step) {
+        for (const int32_t size : {nearest + away, nearest - away}) {
+            if (size < 1 || !NearSize(size, pixelSize)) {
+                continue;
+            }
+            TextKeyView key{text.text, text.font.family, text.font.language, size, 0};
+            const CachedText* fill = FindCachedText(key);
+            key.outline = outlined ? OutlinePixels(size) : 0;
+            const CachedText* rim = outlined && fill != nullptr ? FindCachedText(key) : nullptr;
+            if (fill == nullptr || (outlined && rim == nullptr)) {
+                continue;
+            }
+            drawn.key = {text.text, text.font.family, text.font.language, size, 0};
+            drawn.outline = key.outline;
+            drawn.fill = fill->texture;
+            drawn.rim = rim != nullptr ? rim->texture : nullptr;
+            return true;
         }
     }
-    drawn.key = {std::string(wanted.text), std::string(wanted.family), std::string(wanted.language), wanted.pixelSize,
-                 0};
-    drawn.outline = outline;
-    drawn.holdsTextures = true;
+    return false;
 }
 
 const RoadRenderer::CachedText* RoadRenderer::FindCachedText(const TextKeyView& key) {
@@ -769,36 +805,15 @@ const RoadRenderer::CachedText* RoadRenderer::FindCachedText(const TextKeyView& 
     return &*found->second;
 }
 
-void RoadRenderer::KeepText(const TextKeyView& key, const engine::Texture* texture) {
+void RoadRenderer::KeepText(const TextKeyView& key, std::shared_ptr<engine::Texture> texture) {
+    const size_t pixels = texture ? static_cast<size_t>(texture->GetWidth()) * texture->GetHeight() : 0;
     CachedText cached{
-        {std::string(key.text), std::string(key.family), std::string(key.language), key.pixelSize, key.outline}};
-    if (texture != nullptr) {
-        cached.width = texture->GetWidth();
-        cached.height = texture->GetHeight();
-        const std::vector<uint8_t>& bytes = texture->GetBytes();
-        cached.alpha.resize(bytes.size() / 4);
-        for (size_t i = 0; i < cached.alpha.size(); ++i) {
-            cached.alpha[i] = bytes[i * 4 + 3];
-        }
-    }
-    cached.bytes = sizeof(CachedText) + cached.key.text.size() + cached.alpha.size();
+        {std::string(key.text), std::string(key.family), std::string(key.language), key.pixelSize, key.outline},
+        std::move(texture),
+        sizeof(CachedText) + key.text.size() + 4 * pixels};
     _textBytes += cached.bytes;
     _textOrder.push_front(std::move(cached));
     _texts.emplace(View(_textOrder.front().key), _textOrder.begin());
-}
-
-std::shared_ptr<engine::Texture> RoadRenderer::TextureOf(const CachedText& cached) {
-    if (cached.width <= 0) {
-        return nullptr;
-    }
-    auto texture = std::make_shared<engine::Texture>(cached.width, cached.height);
-    std::vector<uint8_t>& bytes = texture->GetEditableBytes();
-    for (size_t i = 0; i < cached.alpha.size(); ++i) {
-        bytes[i * 4] = bytes[i * 4 + 1] = bytes[i * 4 + 2] = 255;
-        bytes[i * 4 + 3] = cached.alpha[i];
-    }
-    texture->Apply();
-    return texture;
 }
 
 void RoadRenderer::EvictTexts() {

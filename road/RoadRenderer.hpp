@@ -48,13 +48,13 @@ public:
     static constexpr float GROUND_MARGIN = 30.0f;  // the ground runs on to the horizon
 
     static constexpr float GROUND_CELL = 3.0f;
-    static constexpr int32_t TEXT_CACHE_FRAMES = 90;  // a text unused this long forgets the size it kept
+    static constexpr int32_t TEXT_CACHE_FRAMES = 90;  // a text not drawn this long lets its textures go
     // Rasterised texts are kept up to this many bytes, the least recently drawn let go first: the rising
     // amounts come back to the same few hundred strings, and drawing one anew costs more than the frame.
-    static constexpr size_t TEXT_CACHE_BYTES = size_t{4} << 20;
-    // A drawn text keeps the pixel size it was rasterised at while the size it should have stays this close
-    // (a share of it): a rising amount drifts in depth, and a texture a few percent off is not seen.
-    static constexpr float TEXT_SIZE_TOLERANCE = 0.1f;
+    static constexpr size_t TEXT_CACHE_BYTES = size_t{8} << 20;
+    // Words are rasterised at one size and drawn scaled to the size they should have while it stays this close
+    // to it (a share of it): a rising amount drifts in depth, and a texture a little off its size is not seen.
+    static constexpr float TEXT_SIZE_TOLERANCE = 0.2f;
 
     // What one frame drew, for tests and the benchmark.
     struct FrameStats {
@@ -117,13 +117,12 @@ private:
     struct TextKeyEqual {
         bool operator()(const TextKeyView& a, const TextKeyView& b) const { return Tie(a) == Tie(b); }
     };
-    // What a text was last drawn with: the pixel size it keeps while its wanted size drifts a little, and its
-    // textures, reused without a cache lookup while its words, font and size stay.
+    // What a text was last drawn with, reused without a cache lookup while its words and font stay and its
+    // size stays near the size they were rasterised at.
     struct DrawnText {
-        int32_t pixelSize = 0;
         uint64_t lastFrame = 0;
         bool holdsTextures = false;
-        TextKey key;  // of the fill; the rim's differs only by `key.outline`
+        TextKey key;  // of the fill, at the size it was rasterised at; the rim's differs only by `outline`
         int32_t outline = 0;
         std::shared_ptr<engine::Texture> fill;
         std::shared_ptr<engine::Texture> rim;
@@ -136,14 +135,13 @@ private:
         std::vector<engine::Color> quadColors;
         std::optional<CameraBehaviour::View> view;     // what `vertices` were projected for
         std::vector<engine::Vec3> screen;              // `world` seen through `view`
+        std::vector<uint8_t> outside;                  // per point of `screen`: the sides of the output it is past
         std::vector<engine::render::Vertex> vertices;  // four a quad, of the quads drawn
         int32_t quads = 0;                             // drawn
     };
-    struct CachedText {  // a rasterised text kept as its coverage alone: it is white throughout
+    struct CachedText {
         TextKey key;
-        int32_t width = 0;  // 0: nothing of it is visible
-        int32_t height = 0;
-        std::vector<uint8_t> alpha;
+        std::shared_ptr<engine::Texture> texture;  // null: nothing of it is visible
         size_t bytes = 0;
     };
     using TextList = std::list<CachedText>;  // most recently drawn first
@@ -154,6 +152,7 @@ private:
     // Draws a layer for the view, projecting it again when the view moved; quads with a corner behind the eye,
     // or wholly off one side of the output, are left out.
     void DrawLayer(StillLayer& layer, const CameraBehaviour::View& view);
+    static void ProjectLayer(StillLayer& layer, const CameraBehaviour::View& view);
     void CollectHearts(const CameraBehaviour::View& view);
     void CollectSpots(const CameraBehaviour::View& view);
     void CollectBuildings(const CameraBehaviour::View& view);
@@ -177,12 +176,12 @@ private:
     void Triangles(const engine::Texture* texture, std::span<const engine::render::Vertex> vertices,
                    std::span<const int> indices);
     std::span<const int> QuadIndices(size_t quads);  // 0 1 2, 0 2 3 for each quad of four corners
-    DrawnText& StickyPixelSize(const engine::Text& text, int32_t wanted);
-    // Points `drawn` at the fill and rim textures of the text at its kept size, rasterised when not cached.
-    void PrepareTextures(const engine::Text& text, DrawnText& drawn, int32_t outline);
+    // Points `drawn` at the fill and rim textures of the text rasterised near `pixelSize`: its own while they
+    // are near enough, else cached ones of the same words nearest the size, else drawn anew at the size.
+    void PrepareTextures(const engine::Text& text, DrawnText& drawn, int32_t pixelSize);
+    bool TakeCachedTexts(const engine::Text& text, DrawnText& drawn, int32_t pixelSize, bool outlined);
     const CachedText* FindCachedText(const TextKeyView& key);  // null when not cached
-    void KeepText(const TextKeyView& key, const engine::Texture* texture);
-    static std::shared_ptr<engine::Texture> TextureOf(const CachedText& cached);
+    void KeepText(const TextKeyView& key, std::shared_ptr<engine::Texture> texture);
     void EvictTexts();
 
     engine::render::Renderer* _target = nullptr;  // while a frame draws

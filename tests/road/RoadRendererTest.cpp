@@ -88,6 +88,7 @@ TEST(RoadRenderer, ATextKeepsItsTextureWhileItsSizeDriftsALittle) {
     RecordingRenderer target;
     RoadRenderer& painter = PainterOf(spots.CurrentMap());
     engine::Text& label = *spots.Spot(0).tLevel;
+    label.text = "LEVEL 77";  // words no other spot shows: the same words drawn near the size would serve
     painter.Draw(target);
     const size_t cached = painter.CachedTextCount();
     const float size = label.fontSize;
@@ -97,6 +98,40 @@ TEST(RoadRenderer, ATextKeepsItsTextureWhileItsSizeDriftsALittle) {
     label.fontSize = size * 1.5f;  // much nearer: drawn anew at its size
     painter.Draw(target);
     EXPECT_GT(painter.CachedTextCount(), cached);
+}
+
+TEST(RoadRenderer, ATextDriftingALittleIsDrawnAtTheSizeItShouldHaveFromTheSameRaster) {
+    SpotGame spots({{"CHECKPOINT_COUNT", 3}, {"SAVED_DRIVERS", "4,2,0,0"}});
+    RecordingRenderer target;
+    RoadRenderer& painter = PainterOf(spots.CurrentMap());
+    engine::Text& label = *spots.Spot(0).tLevel;
+    // the label's fill: the last picture drawn centred on it
+    const auto labelSize = [&]() -> engine::Vec2 {
+        target.BeginFrame(engine::Color::Black());
+        painter.Draw(target);
+        const engine::Vec3 at =
+            painter.CurrentView(414.0f, 896.0f).WorldToScreenPoint(label.GetTransform().GetPosition());
+        engine::Vec2 size;
+        for (const auto& call : target.calls) {
+            if (call.texture != nullptr && call.vertices.size() == 4 &&
+                std::abs((call.vertices[0].position.x + call.vertices[2].position.x) * 0.5f - at.x) < 0.01f &&
+                std::abs((call.vertices[0].position.y + call.vertices[2].position.y) * 0.5f - at.y) < 0.01f) {
+                size = call.vertices[2].position - call.vertices[0].position;
+            }
+        }
+        return size;
+    };
+    const engine::Vec2 before = labelSize();
+    ASSERT_GT(before.x, 0.0f);
+    const float size = label.fontSize;
+    for (const float nearer : {1.09f, 0.92f}) {
+        SCOPED_TRACE(nearer);
+        label.fontSize = size * nearer;
+        const engine::Vec2 after = labelSize();
+        EXPECT_EQ(painter.GetLastFrame().textsRasterised, 0);
+        EXPECT_NEAR(after.x / before.x, nearer, 0.01f);
+        EXPECT_NEAR(after.y / before.y, nearer, 0.01f);
+    }
 }
 
 TEST(RoadRenderer, WordsShownBeforeAreNotRasterisedAgainLongAfter) {
@@ -204,6 +239,39 @@ TEST(RoadRenderer, FarSpotsDrawFirstAndNothingBehindTheCameraIsDrawn) {
     target.BeginFrame(engine::Color::Black());
     painter.Draw(target);
     EXPECT_LT(painter.GetLastFrame().roadQuads, fullRoad);
+}
+
+TEST(RoadRenderer, GroundAndRoadLeaveOutQuadsWhollyOffThePicture) {
+    SpotGame spots({{"CHECKPOINT_COUNT", 3}, {"SAVED_DRIVERS", "0"}});
+    RecordingRenderer target;
+    RoadRenderer& painter = PainterOf(spots.CurrentMap());
+    CameraBehaviour& camera = *BrisqBehaviour::cam();
+    for (const bool close : {false, true}) {
+        SCOPED_TRACE(close);
+        if (close) {
+            camera.Reset({0.0f, 2.0f, -1.5f});
+            camera.FollowTarget(&spots.Spot(0).GetTransform());
+            spots.game.StepFrames(1);
+        }
+        target.BeginFrame(engine::Color::Black());
+        painter.Draw(target);
+        ASSERT_GE(target.calls.size(), 2u);
+        for (size_t layer = 0; layer < 2; ++layer) {  // the ground, then the road
+            const std::vector<engine::render::Vertex>& corners = target.calls[layer].vertices;
+            ASSERT_FALSE(corners.empty());
+            for (size_t quad = 0; quad + 3 < corners.size(); quad += 4) {
+                const auto all = [&](auto&& past) {
+                    return std::all_of(corners.begin() + static_cast<std::ptrdiff_t>(quad),
+                                       corners.begin() + static_cast<std::ptrdiff_t>(quad + 4),
+                                       [&](const engine::render::Vertex& v) { return past(v.position); });
+                };
+                ASSERT_FALSE(all([](engine::Vec2 p) { return p.x < 0.0f; }));
+                ASSERT_FALSE(all([](engine::Vec2 p) { return p.x > 414.0f; }));
+                ASSERT_FALSE(all([](engine::Vec2 p) { return p.y < 0.0f; }));
+                ASSERT_FALSE(all([](engine::Vec2 p) { return p.y > 896.0f; }));
+            }
+        }
+    }
 }
 
 TEST(RoadRenderer, AScreenshotShowsTheRoadAndAHeartInItsColour) {
