@@ -66,8 +66,17 @@ constexpr int32_t MIN_TEXT_PIXELS = 6;
 constexpr int32_t MAX_TEXT_PIXELS = 220;
 constexpr float TEXT_OUTLINE_SHARE = 0.09f;  // outline thickness per pixel of font size
 
-int32_t SizeStep(int32_t pixels) {
-    return pixels < 24 ? 1 : (pixels < 64 ? 2 : 4);
+// Texts are rasterised at sizes on a ladder a fifth apart, so texts of every size share a few fonts and
+// rasters, and the nearest rung is never more than a tenth off.
+constexpr float TEXT_SIZE_RUNG = 1.2f;
+
+float RungOf(int32_t pixels) {  // fractional: the ladder starts at the smallest text drawn
+    return std::log(static_cast<float>(pixels) / static_cast<float>(MIN_TEXT_PIXELS)) / std::log(TEXT_SIZE_RUNG);
+}
+
+int32_t RungSize(int32_t rung) {
+    const auto size = std::lround(static_cast<float>(MIN_TEXT_PIXELS) * std::pow(TEXT_SIZE_RUNG, rung));
+    return std::clamp(static_cast<int32_t>(size), MIN_TEXT_PIXELS, MAX_TEXT_PIXELS);
 }
 
 int32_t OutlinePixels(int32_t pixelSize) {
@@ -742,9 +751,7 @@ void RoadRenderer::PrepareTextures(const engine::Text& text, DrawnText& drawn, i
     if (TakeCachedTexts(text, drawn, pixelSize, outlined)) {
         return;
     }
-    // sizes in steps, so neighbouring sizes find one raster
-    const int32_t step = SizeStep(pixelSize);
-    const int32_t size = pixelSize / step * step;
+    const int32_t size = RungSize(static_cast<int32_t>(std::lround(RungOf(pixelSize))));
     const int32_t outline = outlined ? OutlinePixels(size) : 0;
     engine::render::TextRequest request;
     request.text = text.text;
@@ -770,28 +777,26 @@ void RoadRenderer::PrepareTextures(const engine::Text& text, DrawnText& drawn, i
 }
 
 bool RoadRenderer::TakeCachedTexts(const engine::Text& text, DrawnText& drawn, int32_t pixelSize, bool outlined) {
-    const int32_t step = SizeStep(pixelSize);
-    const int32_t nearest = pixelSize / step * step;
-    const int32_t reach = static_cast<int32_t>(TEXT_SIZE_TOLERANCE * static_cast<float>(pixelSize)) + step;
-    // nearest first, the larger before the smaller: a texture scaled down stays sharper
-    for (int32_t away = 0; away <= reach; away += step) {
-        for (const int32_t size : {nearest + away, nearest - away}) {
-            if (size < 1 || !NearSize(size, pixelSize)) {
-                continue;
-            }
-            TextKeyView key{text.text, text.font.family, text.font.language, size, 0};
-            const CachedText* fill = FindCachedText(key);
-            key.outline = outlined ? OutlinePixels(size) : 0;
-            const CachedText* rim = outlined && fill != nullptr ? FindCachedText(key) : nullptr;
-            if (fill == nullptr || (outlined && rim == nullptr)) {
-                continue;
-            }
-            drawn.key = {text.text, text.font.family, text.font.language, size, 0};
-            drawn.outline = key.outline;
-            drawn.fill = fill->texture;
-            drawn.rim = rim != nullptr ? rim->texture : nullptr;
-            return true;
+    const float rung = RungOf(pixelSize);
+    const auto nearest = static_cast<int32_t>(std::lround(rung));
+    // the nearest rung first, then the one on the other side of the size
+    const int32_t other = static_cast<float>(nearest) < rung ? nearest + 1 : nearest - 1;
+    for (const int32_t size : {RungSize(nearest), RungSize(other)}) {
+        if (!NearSize(size, pixelSize)) {
+            continue;
         }
+        TextKeyView key{text.text, text.font.family, text.font.language, size, 0};
+        const CachedText* fill = FindCachedText(key);
+        key.outline = outlined ? OutlinePixels(size) : 0;
+        const CachedText* rim = outlined && fill != nullptr ? FindCachedText(key) : nullptr;
+        if (fill == nullptr || (outlined && rim == nullptr)) {
+            continue;
+        }
+        drawn.key = {text.text, text.font.family, text.font.language, size, 0};
+        drawn.outline = key.outline;
+        drawn.fill = fill->texture;
+        drawn.rim = rim != nullptr ? rim->texture : nullptr;
+        return true;
     }
     return false;
 }

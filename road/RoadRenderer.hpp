@@ -54,6 +54,7 @@ public:
     static constexpr size_t TEXT_CACHE_BYTES = size_t{8} << 20;
     // Words are rasterised at one size and drawn scaled to the size they should have while it stays this close
     // to it (a share of it): a rising amount drifts in depth, and a texture a little off its size is not seen.
+    // Drawn anew, they take the nearest of a few sizes, so that texts of many sizes share their rasters.
     static constexpr float TEXT_SIZE_TOLERANCE = 0.2f;
 
     // What one frame drew, for tests and the benchmark.

@@ -503,10 +503,14 @@ std::shared_ptr<Texture> RasterizeText(FontLibrary& fonts, const TextLayout& lay
         if (rendered == nullptr) {
             continue;
         }
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(rendered);
-        if (argb == nullptr) {
-            continue;
+        // blended text usually comes in the format read here already
+        SDL_Surface* argb = rendered;
+        if (rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(rendered);
+            if (argb == nullptr) {
+                continue;
+            }
         }
         const int ox = static_cast<int>(std::lround(run.x)) + padding - outlinePixels;
         const int oy = static_cast<int>(std::lround(run.y)) + padding - outlinePixels;
