@@ -209,7 +209,7 @@ void RoadRenderer::Draw(engine::render::Renderer& renderer) {
     CacheRoad();
     DrawLayer(_ground, view);
     DrawLayer(_road, view);
-    _stats.roadQuads += _road.quads;
+    _stats.roadQuads += static_cast<int32_t>(_road.shownQuads.size());
 
     _items.clear();
     _shadows.clear();
@@ -327,29 +327,36 @@ void RoadRenderer::DrawLayer(StillLayer& layer, const CameraBehaviour::View& vie
     if (layer.view != view) {
         layer.view = view;
         ProjectLayer(layer, view);
-        layer.vertices.resize(layer.quadCorners.size() * 4);
-        size_t drawn = 0;
+        _shownQuads.clear();
         for (size_t q = 0; q < layer.quadCorners.size(); ++q) {
-            const std::array<int32_t, 4>& corners = layer.quadCorners[q];
             uint8_t everyCorner = OUTSIDE_ALL;
             uint8_t anyCorner = 0;
-            for (const int32_t corner : corners) {
+            for (const int32_t corner : layer.quadCorners[q]) {
                 everyCorner &= layer.outside[static_cast<size_t>(corner)];
                 anyCorner |= layer.outside[static_cast<size_t>(corner)];
             }
-            if ((anyCorner & BEHIND) != 0 || everyCorner != 0) {
-                continue;
+            if ((anyCorner & BEHIND) == 0 && everyCorner == 0) {
+                _shownQuads.push_back(static_cast<int32_t>(q));
             }
-            engine::render::Vertex* out = &layer.vertices[4 * drawn];
-            for (size_t k = 0; k < 4; ++k) {
-                out[k] = ToVertex(layer.screen[static_cast<size_t>(corners[k])], layer.quadColors[q]);
-            }
-            ++drawn;
         }
-        layer.quads = static_cast<int32_t>(drawn);
+        // the same quads as last time keep their colours: only the corners moved
+        const bool sameQuads = _shownQuads == layer.shownQuads;
+        layer.vertices.resize(_shownQuads.size() * 4);
+        for (size_t i = 0; i < _shownQuads.size(); ++i) {
+            const auto q = static_cast<size_t>(_shownQuads[i]);
+            engine::render::Vertex* out = &layer.vertices[4 * i];
+            for (size_t k = 0; k < 4; ++k) {
+                const engine::Vec3& corner = layer.screen[static_cast<size_t>(layer.quadCorners[q][k])];
+                if (sameQuads) {
+                    out[k].position = {corner.x, corner.y};
+                } else {
+                    out[k] = ToVertex(corner, layer.quadColors[q]);
+                }
+            }
+        }
+        layer.shownQuads.swap(_shownQuads);
     }
-    const auto quads = static_cast<size_t>(layer.quads);
-    Triangles(nullptr, std::span(layer.vertices).first(quads * 4), QuadIndices(quads));
+    Triangles(nullptr, layer.vertices, QuadIndices(layer.shownQuads.size()));
 }
 
 void RoadRenderer::ProjectLayer(StillLayer& layer, const CameraBehaviour::View& view) {

@@ -137,8 +137,8 @@ private:
         std::optional<CameraBehaviour::View> view;     // what `vertices` were projected for
         std::vector<engine::Vec3> screen;              // `world` seen through `view`
         std::vector<uint8_t> outside;                  // per point of `screen`: the sides of the output it is past
-        std::vector<engine::render::Vertex> vertices;  // four a quad, of the quads drawn
-        int32_t quads = 0;                             // drawn
+        std::vector<int32_t> shownQuads;               // of `quadCorners`: those drawn for `view`
+        std::vector<engine::render::Vertex> vertices;  // four for each shown quad
     };
     struct CachedText {
         TextKey key;
@@ -213,4 +213,5 @@ private:
     std::vector<engine::render::Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<int> _quadIndices;  // the pattern of `QuadIndices`, as long as the longest asked for
+    std::vector<int32_t> _shownQuads;
 };
