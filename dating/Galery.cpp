@@ -171,13 +171,16 @@ void Galery::RemoveLocks(int32_t level) {
 }
 
 void Galery::RefreshButton() {
+    const Utilities* utilities = BrisqBehaviour::utilities();
+    const TranslationUtility* translation = utilities != nullptr ? utilities->translation.Get() : nullptr;
+    // the no-internet block speaks the player's language too
+    if (tNoInternet && translation != nullptr) {
+        tNoInternet->text = translation->GetTranslation("NO INTERNET", *tNoInternet, FontType::NORMAL);
+    }
     if (!tRebirth) {
         return;
     }
-    const Utilities* utilities = BrisqBehaviour::utilities();
-    const std::string rebirth = utilities != nullptr && utilities->translation
-                                    ? utilities->translation->GetTranslation("REBIRTH")
-                                    : std::string("REBIRTH");
+    const std::string rebirth = translation != nullptr ? translation->GetTranslation("REBIRTH") : std::string("REBIRTH");
     tRebirth->text = "Lv.12 " + rebirth + ": 1";
 }
 

@@ -91,6 +91,7 @@ public:
     std::array<engine::Ref<engine::GameObject>, SELFIES_COUNT - 1> emotesLock;  // over selfies 2 to 5
     engine::Ref<engine::GameObject> gButtons;
     engine::Ref<engine::GameObject> gNoInternet;
+    engine::Ref<engine::Text> tNoInternet;  // its label
     engine::Ref<engine::Button> bLike;
     engine::Ref<engine::Button> bDislike;
     engine::Ref<engine::Text> tLikes;

@@ -178,7 +178,9 @@ void BuildLevelUpPopup(engine::GameObject& canvas, FlirtBook& book, MenuGame& me
     popup->tRevenues = AddLine(*box, "Revenues", {0.5f, 0.5f}, {900, 80}, {0, -250}, 60.0f, engine::Color::FromRgb(0x2E9D57));
     engine::GameObject* badge = ui::AddRect(*box, "NewSelfie", {0.5f, 0.5f}, {860, 130}, {0, -380});
     ui::AddImage(*badge, GOLD, ui::RoundedPanel())->raycastTarget = false;
-    popup->tNew = ui::AddText(*ui::AddStretched(*badge, "Caption", 10.0f), "", 56.0f, engine::Color::White());
+    engine::GameObject* caption = ui::AddStretched(*badge, "Caption", 10.0f);
+    caption->GetRectTransform()->sizeDelta = {-60.0f, -20.0f};  // clear of the badge's rounded ends
+    popup->tNew = ui::AddText(*caption, "", 56.0f, engine::Color::White());
     popup->tNew->effect = engine::TextEffect::Outline;
     popup->tNew->wordWrap = false;
     badge->SetActive(false);

@@ -94,7 +94,8 @@ void BuildReactions(engine::GameObject& box, Galery& galery) {
 
     engine::GameObject* offline = ui::AddRect(box, "NoInternet", {0.5f, 1.0f}, {980, 170}, {0, -1620});
     ui::AddImage(*offline, engine::Color{0.30f, 0.10f, 0.26f, 0.92f}, ui::RoundedPanel())->raycastTarget = false;
-    AddLabel(*offline, "Text", {0.5f, 0.5f}, {940, 150}, {}, "NO INTERNET", 64.0f, engine::Color::White());
+    galery.tNoInternet =
+        AddLabel(*offline, "Text", {0.5f, 0.5f}, {940, 150}, {}, "NO INTERNET", 64.0f, engine::Color::White());
     offline->SetActive(false);
     galery.gNoInternet = offline;
     galery.bComments = ui::AddButton(box, "Comments", {1.0f, 1.0f}, {300, 120}, {-220, -1820}, PINK, "COMMENTS", 44.0f);

@@ -46,14 +46,15 @@ namespace {
 struct Language {
     engine::SystemLanguage language;
     const char* code;
-    const char* comment;  // what a player of the language writes under a selfie
+    const char* comment;     // what a player of the language writes under a selfie
+    const char* noInternet;  // the gallery's offline block
 };
 
 const std::vector<Language> LANGUAGES = {
-    {engine::SystemLanguage::English, "en", "What a lovely smile, see you on the road tonight!"},
-    {engine::SystemLanguage::Russian, "ru", "Какая милая улыбка, увидимся сегодня на дороге!"},
-    {engine::SystemLanguage::Arabic, "ar", "يا لها من ابتسامة جميلة، أراك على الطريق الليلة!"},
-    {engine::SystemLanguage::Japanese, "ja", "素敵な笑顔だね。今夜また道で会おう！"},
+    {engine::SystemLanguage::English, "en", "What a lovely smile, see you on the road tonight!", "NO INTERNET"},
+    {engine::SystemLanguage::Russian, "ru", "Какая милая улыбка, увидимся сегодня на дороге!", "НЕТ ИНТЕРНЕТА"},
+    {engine::SystemLanguage::Arabic, "ar", "يا لها من ابتسامة جميلة، أراك على الطريق الليلة!", "لا يوجد اتصال بالإنترنت"},
+    {engine::SystemLanguage::Japanese, "ja", "素敵な笑顔だね。今夜また道で会おう！", "インターネット接続なし"},
 };
 
 GameHarness::Options InLanguage(const Language& language,
@@ -197,6 +198,7 @@ TEST(ScreensInLanguages, TheGalleryOnlineAndOffline) {
             }
             studio.game.StepSeconds(3.0);
             EXPECT_EQ(gallery.gNoInternet->IsActiveSelf(), !online);
+            EXPECT_EQ(gallery.tNoInternet->text, language.noInternet);
             // the fifth selfie's requirement sits under the miniatures, not past their right end
             const engine::GameObject& label = gallery.tRebirth->GetGameObject();
             const engine::Rect r = label.GetRectTransform()->GetCanvasRect();
