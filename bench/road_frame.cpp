@@ -1,6 +1,6 @@
 // Frame cost of the full road: the last map with 50 hearts of every level running past 30 flirt spots and
 // the four buildings filling, headless (movement, crossings with their income and effects, tweens), and the
-// world pass that draws it, counted, then drawn by SDL's software renderer offscreen and in a window. Costs are
+// world pass that draws it, counted, then drawn in software (SDL's pixels) offscreen and in a window. Costs are
 // this thread's processor time, reported as shares of a 60 fps frame.
 #include <benchmark/benchmark.h>
 
@@ -91,7 +91,7 @@ void DrawWith(benchmark::State& state, engine::Result<std::unique_ptr<engine::re
         painter.Draw(target);
         target.Present();
     });
-    state.SetLabel(road.Label() + ", frame and world pass drawn by SDL's software renderer " + where);
+    state.SetLabel(road.Label() + ", frame and world pass drawn in software " + where);
 }
 
 void BM_RoadWorldOffscreen(benchmark::State& state) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -195,12 +196,16 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
             return;
         }
     }
-    SDL_Texture* sdlTexture = texture != nullptr ? Prepare(*texture) : nullptr;
-    if (texture != nullptr && sdlTexture == nullptr) {
+    const Upload* upload = texture != nullptr ? Prepare(*texture) : nullptr;
+    if (texture != nullptr && upload == nullptr) {
         return;
     }
     const auto height = static_cast<float>(GetOutputHeight());
-    Draw draw{sdlTexture, {}, {indices.begin(), indices.end()}};
+    Draw draw{upload != nullptr ? upload->texture : nullptr, {}, {}, {indices.begin(), indices.end()}};
+    if (upload != nullptr && upload->pixels.size() == static_cast<size_t>(texture->GetWidth()) *
+                                                          static_cast<size_t>(texture->GetHeight()) * 4) {
+        draw.picture = {upload->pixels.data(), texture->GetWidth(), texture->GetHeight()};
+    }
     draw.corners.reserve(vertices.size());
     for (const Vertex& v : vertices) {
         draw.corners.push_back({{v.position.x, height - v.position.y},
@@ -235,8 +240,28 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
 }
 
 void SdlRenderer::Submit(const Draw& draw) {
-    SDL_RenderGeometry(_renderer, draw.texture, draw.corners.data(), static_cast<int>(draw.corners.size()),
-                       draw.indices.data(), static_cast<int>(draw.indices.size()));
+    const auto bySdl = [this, &draw](std::span<const int> indices) {
+        SDL_RenderGeometry(_renderer, draw.texture, draw.corners.data(), static_cast<int>(draw.corners.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+    };
+    const bool readable = draw.texture == nullptr || draw.picture.bytes != nullptr;
+    const std::optional<SoftwareGeometry> geometry =
+        _software && readable ? SoftwareGeometry::For(Target()) : std::nullopt;
+    if (!geometry) {
+        bySdl(draw.indices);
+        return;
+    }
+    // SDL's own drawing goes first wherever it is asked for, so the pixels land in the order they were drawn
+    SDL_RenderFlush(_renderer);
+    geometry->Draw(draw.texture != nullptr ? &draw.picture : nullptr, draw.corners, draw.indices,
+                   [this, &bySdl](std::span<const int> indices) {
+                       bySdl(indices);
+                       SDL_RenderFlush(_renderer);
+                   });
+}
+
+SDL_Surface* SdlRenderer::Target() const {
+    return _window != nullptr ? SDL_GetWindowSurface(_window) : _surface;
 }
 
 void SdlRenderer::Replay() {
@@ -350,11 +375,11 @@ Vec2 SdlRenderer::GetPixelsPerPoint() const {
             static_cast<float>(GetOutputHeight()) / static_cast<float>(pointsHigh)};
 }
 
-SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
+SdlRenderer::Upload* SdlRenderer::Prepare(const Texture& texture) {
     Upload& upload = _uploads[texture.GetId()];
     upload.lastFrame = _frame;
     if (upload.texture != nullptr && upload.version == texture.GetVersion()) {
-        return upload.texture;
+        return &upload;
     }
     if (upload.texture != nullptr) {
         Settle();  // held draws are drawn with the pixels from before this upload
@@ -371,8 +396,11 @@ SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
         SDL_SetTextureScaleMode(upload.texture, SDL_ScaleModeLinear);
     }
     SDL_UpdateTexture(upload.texture, nullptr, texture.GetBytes().data(), texture.GetWidth() * 4);
+    if (_software) {
+        upload.pixels.assign(texture.GetBytes().begin(), texture.GetBytes().end());
+    }
     upload.version = texture.GetVersion();
-    return upload.texture;
+    return &upload;
 }
 
 void SdlRenderer::ReleaseUnused() {

@@ -10,6 +10,7 @@
 
 #include "engine/Result.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/SoftwareGeometry.hpp"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -21,7 +22,8 @@ namespace engine::render {
 
 // SDL2's 2D renderer, on a window or on an offscreen software surface (no video driver needed: screenshots
 // of headless runs). Textures are uploaded when first drawn and again when their version changes. Drawing in
-// software, a frame that begins with the same draws as the one before has that beginning put back as one picture.
+// software, the triangles are drawn by SoftwareGeometry with the pixels SDL would give them, and a frame that begins
+// with the same draws as the one before has that beginning put back as one picture.
 class SdlRenderer final : public Renderer {
     struct CreateKey {  // only the Create functions construct one
         explicit CreateKey() = default;
@@ -57,9 +59,11 @@ private:
         SDL_Texture* texture = nullptr;
         uint32_t version = 0;
         uint64_t lastFrame = 0;
+        std::vector<uint8_t> pixels;  // drawing in software: what was uploaded, as our own drawing reads it
     };
     struct Draw {
         SDL_Texture* texture;
+        PicturePixels picture;
         std::vector<SDL_Vertex> corners;
         std::vector<int> indices;
     };
@@ -80,8 +84,9 @@ private:
     };
     static constexpr uint64_t UNUSED_FRAMES_BEFORE_RELEASE = 120;
 
-    SDL_Texture* Prepare(const Texture& texture);
+    Upload* Prepare(const Texture& texture);
     void Submit(const Draw& draw);
+    SDL_Surface* Target() const;
     void Replay();
     void PutBackPicture();
     void KeepPicture(size_t draws);

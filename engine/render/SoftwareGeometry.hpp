@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+
+struct SDL_Surface;
+struct SDL_Vertex;
+
+namespace engine::render {
+
+// An uploaded picture's pixels as drawing reads them: four bytes each, red, green, blue, alpha, row after row.
+struct PicturePixels {
+    const uint8_t* bytes = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+// Draws an SDL_RenderGeometry call's triangles straight into a 32-bit surface with the very pixels SDL's software
+// renderer gives them (whole-pixel corners, its edge rule, its nearest texel, its integer blends), without its
+// per-triangle set-up: a frame of many small quads costs a fraction. What SDL would draw as a rectangle instead,
+// and triangles too large for this exact integer arithmetic, are handed back for SDL itself to draw.
+class SoftwareGeometry {
+public:
+    // Called with the indices (one triangle, or the two of a rectangle) that SDL must draw, in drawing order.
+    using HandBack = std::function<void(std::span<const int> indices)>;
+
+    // None when the surface's pixel layout, size or this processor's blend is one not reproduced here.
+    [[nodiscard]] static std::optional<SoftwareGeometry> For(SDL_Surface* target);
+
+    // Indices are already checked against the corners.
+    void Draw(const PicturePixels* picture, std::span<const SDL_Vertex> corners, std::span<const int> indices,
+              const HandBack& bySdl) const;
+
+private:
+    // The byte orders drawn here: others go to SDL.
+    enum class Kind { Abgr, Argb, Xrgb };
+    // Where each channel's byte sits in a target pixel.
+    struct Layout {
+        int red = 0;
+        int green = 0;
+        int blue = 0;
+        int alpha = 0;  // for fills, the blended picture's alpha; in the target only when hasAlpha
+        bool hasAlpha = false;
+        Kind kind = Kind::Xrgb;
+    };
+    struct Corner;
+    struct Setup;
+    using Edges = std::array<int64_t, 3>;  // the three edge functions at one pixel
+
+    SoftwareGeometry(SDL_Surface* target, Layout layout) : _target(target), _layout(layout) {}
+    bool DrawsAsRectangle(std::span<const SDL_Vertex> corners, const int* before, const int* now) const;
+    bool DrawTriangle(const PicturePixels* picture, std::span<const SDL_Vertex> corners, const int* triangle) const;
+    // Calls row(pixels of the row, first, end, edges at first) for each row the triangle owns pixels of.
+    template <class Row>
+    void Walk(const Setup& setup, Row&& row) const;
+    void Fill(const Setup& setup) const;
+    void Blit(const Setup& setup, const PicturePixels& picture) const;
+    template <bool UNIFORM, class BYTES>
+    void BlitRows(const Setup& setup, const PicturePixels& picture) const;
+
+    SDL_Surface* _target;
+    Layout _layout;
+};
+
+}  // namespace engine::render

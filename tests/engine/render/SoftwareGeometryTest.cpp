@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/render/SoftwareGeometry.hpp"
+
+namespace {
+
+using engine::render::PicturePixels;
+using engine::render::SoftwareGeometry;
+
+constexpr int WIDTH = 61;
+constexpr int HEIGHT = 47;
+constexpr int PICTURE_WIDTH = 13;
+constexpr int PICTURE_HEIGHT = 9;
+
+// One SDL_RenderGeometry call.
+struct Call {
+    bool textured = false;
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> indices;
+};
+
+SDL_Color RandomColor(std::mt19937& random) {
+    // the ends of each channel are where roundings and shortcuts differ, so they come up often
+    const auto channel = [&random] {
+        const int pick = static_cast<int>(random() % 4);
+        return static_cast<Uint8>(pick == 0 ? 0 : pick == 1 ? 255 : random() % 256);
+    };
+    return {channel(), channel(), channel(), channel()};
+}
+
+SDL_Vertex Corner(float x, float y, SDL_Color color, float u, float v) {
+    return {{x, y}, color, {u, v}};
+}
+
+// Quads as the game draws its pictures and letters: corners bottom-left, bottom-right, top-right, top-left,
+// split along the bottom-left to top-right diagonal, at fractional places and of one colour.
+Call Letters(std::mt19937& random, bool textured) {
+    Call call{textured, {}, {}};
+    std::uniform_real_distribution<float> place(-8.0f, WIDTH + 2.0f);
+    std::uniform_real_distribution<float> size(0.5f, 19.0f);
+    std::uniform_real_distribution<float> texel(0.0f, 1.0f);
+    for (int q = 0; q < 12; ++q) {
+        const float x = place(random);
+        const float y = place(random);
+        const float w = size(random);
+        const float h = size(random);
+        float u0 = texel(random);
+        float u1 = texel(random);
+        float v0 = texel(random);
+        float v1 = texel(random);
+        if (q % 3 == 0) {
+            u0 = 0.0f;
+            u1 = 1.0f;
+            v0 = 1.0f;
+            v1 = 0.0f;
+        }
+        const SDL_Color color = RandomColor(random);
+        const int first = static_cast<int>(call.corners.size());
+        call.corners.push_back(Corner(x, y + h, color, u0, v0));
+        call.corners.push_back(Corner(x + w, y + h, color, u1, v0));
+        call.corners.push_back(Corner(x + w, y, color, u1, v1));
+        call.corners.push_back(Corner(x, y, color, u0, v1));
+        for (const int k : {0, 1, 2, 0, 2, 3}) {
+            call.indices.push_back(first + k);
+        }
+    }
+    return call;
+}
+
+// The same quads split along the other diagonal, which SDL takes as rectangles when upright and of one colour.
+Call Rectangles(std::mt19937& random, bool textured) {
+    Call call = Letters(random, textured);
+    for (size_t i = 0; i < call.indices.size(); i += 6) {
+        const int first = call.indices[i];
+        const int order[6] = {3, 0, 1, 3, 1, 2};
+        for (int k = 0; k < 6; ++k) {
+            call.indices[i + static_cast<size_t>(k)] = first + order[k];
+        }
+    }
+    return call;
+}
+
+// Free triangles with a colour per corner, some wholly or partly off the target, some flat.
+Call Triangles(std::mt19937& random, bool textured) {
+    constexpr float REACH = 30.0f;
+    Call call{textured, {}, {}};
+    std::uniform_real_distribution<float> place(-REACH, REACH + WIDTH);
+    std::uniform_real_distribution<float> texel(0.0f, 1.0f);
+    for (int t = 0; t < 40; ++t) {
+        for (int k = 0; k < 3; ++k) {
+            call.indices.push_back(static_cast<int>(call.corners.size()));
+            call.corners.push_back(
+                Corner(place(random), place(random), RandomColor(random), texel(random), texel(random)));
+        }
+    }
+    call.corners.push_back(call.corners[0]);  // a flat one
+    call.corners.push_back(call.corners[0]);
+    call.corners.push_back(call.corners[1]);
+    for (int k = 0; k < 3; ++k) {
+        call.indices.push_back(static_cast<int>(call.corners.size()) - 3 + k);
+    }
+    return call;
+}
+
+// Slivers from a short edge on the target to a corner thousands of pixels away: too long for our arithmetic,
+// yet thin enough that SDL's own stays exact.
+Call Slivers(std::mt19937& random, bool textured) {
+    Call call{textured, {}, {}};
+    std::uniform_real_distribution<float> place(0.0f, WIDTH);
+    std::uniform_real_distribution<float> nudge(-3.0f, 3.0f);
+    std::uniform_real_distribution<float> turn(0.0f, 6.2831853f);
+    std::uniform_real_distribution<float> reach(4200.0f, 9000.0f);
+    std::uniform_real_distribution<float> texel(0.0f, 1.0f);
+    for (int t = 0; t < 30; ++t) {
+        const float x = place(random);
+        const float y = place(random);
+        const float angle = turn(random);
+        const float far = reach(random);
+        const int first = static_cast<int>(call.corners.size());
+        call.indices.insert(call.indices.end(), {first, first + 1, first + 2});
+        call.corners.push_back(Corner(x, y, RandomColor(random), texel(random), texel(random)));
+        call.corners.push_back(
+            Corner(x + nudge(random), y + nudge(random), RandomColor(random), texel(random), texel(random)));
+        call.corners.push_back(Corner(x + far * SDL_cosf(angle), y + far * SDL_sinf(angle), RandomColor(random),
+                                      texel(random), texel(random)));
+    }
+    return call;
+}
+
+// A fan round a centre, as discs and radial fills are drawn: shared corners, whole-pixel and half-pixel places.
+Call Fan(std::mt19937& random, bool textured) {
+    Call call{textured, {}, {}};
+    const SDL_Color centre = RandomColor(random);
+    call.corners.push_back(Corner(30.5f, 23.0f, centre, 0.5f, 0.5f));
+    constexpr int SPOKES = 24;
+    for (int s = 0; s <= SPOKES; ++s) {
+        const float angle = 6.2831853f * static_cast<float>(s) / SPOKES;
+        call.corners.push_back(Corner(30.5f + 26.0f * SDL_cosf(angle), 23.0f + 26.0f * SDL_sinf(angle),
+                                      RandomColor(random), 0.5f + 0.5f * SDL_cosf(angle),
+                                      0.5f + 0.5f * SDL_sinf(angle)));
+        if (s > 0) {
+            call.indices.insert(call.indices.end(), {0, s, s + 1});
+        }
+    }
+    return call;
+}
+
+struct Drawn {
+    std::vector<uint8_t> pixels;
+    int handedBack = 0;  // triangles SDL drew for us
+};
+
+SDL_Surface* Noise(Uint32 format, uint32_t seed) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, format);
+    std::mt19937 random(seed);
+    auto* bytes = static_cast<uint8_t*>(surface->pixels);
+    for (int i = 0; i < surface->pitch * surface->h; ++i) {
+        bytes[i] = static_cast<uint8_t>(random());
+    }
+    return surface;
+}
+
+// Draws the calls into a noisy surface, by SDL alone or by SoftwareGeometry with SDL for what it hands back.
+Drawn DrawAll(Uint32 format, const std::vector<Call>& calls, const std::vector<uint8_t>& picture, bool ours) {
+    SDL_Surface* surface = Noise(format, 7);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PICTURE_WIDTH, PICTURE_HEIGHT);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_UpdateTexture(texture, nullptr, picture.data(), PICTURE_WIDTH * 4);
+    const PicturePixels pixels{picture.data(), PICTURE_WIDTH, PICTURE_HEIGHT};
+    Drawn drawn;
+    for (const Call& call : calls) {
+        SDL_Texture* source = call.textured ? texture : nullptr;
+        const auto bySdl = [&](std::span<const int> indices) {
+            SDL_RenderGeometry(renderer, source, call.corners.data(), static_cast<int>(call.corners.size()),
+                               indices.data(), static_cast<int>(indices.size()));
+            SDL_RenderFlush(renderer);
+            drawn.handedBack += static_cast<int>(indices.size() / 3);
+        };
+        if (!ours) {
+            bySdl(call.indices);
+            continue;
+        }
+        const std::optional<SoftwareGeometry> geometry = SoftwareGeometry::For(surface);
+        EXPECT_TRUE(geometry.has_value());
+        if (geometry) {
+            geometry->Draw(call.textured ? &pixels : nullptr, call.corners, call.indices, bySdl);
+        }
+    }
+    const auto* bytes = static_cast<const uint8_t*>(surface->pixels);
+    drawn.pixels.assign(bytes, bytes + surface->pitch * surface->h);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return drawn;
+}
+
+int DifferentPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int count = 0;
+    for (size_t i = 0; i + 4 <= a.size() && i + 4 <= b.size(); i += 4) {
+        count += std::memcmp(&a[i], &b[i], 4) != 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// Our drawing must leave every byte as SDL's software renderer leaves it, in each target layout it accepts,
+// and keep for itself all but the rectangles and the triangles too large for its arithmetic.
+TEST(SoftwareGeometryTest, DrawsTheBytesSdlDraws) {
+    if (SDL_HasMMX() == SDL_FALSE) {
+        GTEST_SKIP() << "fills blend by other roundings on this processor, so SDL draws them";
+    }
+    struct Case {
+        const char* name;
+        std::function<std::vector<Call>(std::mt19937&)> make;
+        bool handsBack;
+    };
+    const std::vector<Case> cases = {
+        {"letters and pictures",
+         [](std::mt19937& r) {
+             return std::vector{Letters(r, true), Letters(r, true)};
+         },
+         false},
+        {"plain quads", [](std::mt19937& r) { return std::vector{Letters(r, false)}; }, false},
+        {"quads SDL takes as rectangles",
+         [](std::mt19937& r) {
+             return std::vector{Rectangles(r, true), Rectangles(r, false)};
+         },
+         true},
+        {"triangles across the edges",
+         [](std::mt19937& r) {
+             return std::vector{Triangles(r, false), Triangles(r, true)};
+         },
+         false},
+        {"fans",
+         [](std::mt19937& r) {
+             return std::vector{Fan(r, false), Fan(r, true)};
+         },
+         false},
+        {"slivers reaching far beyond the target",
+         [](std::mt19937& r) {
+             return std::vector{Slivers(r, false), Slivers(r, true)};
+         },
+         true},
+    };
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            for (uint32_t seed = 1; seed <= 6; ++seed) {
+                SCOPED_TRACE(seed);
+                std::mt19937 random(seed);
+                std::vector<uint8_t> picture(PICTURE_WIDTH * PICTURE_HEIGHT * 4);
+                for (size_t i = 0; i < picture.size(); ++i) {
+                    picture[i] =
+                        i % 4 == 3 ? static_cast<uint8_t>(RandomColor(random).a) : static_cast<uint8_t>(random());
+                }
+                const std::vector<Call> calls = c.make(random);
+                const Drawn bySdl = DrawAll(format, calls, picture, false);
+                const Drawn byUs = DrawAll(format, calls, picture, true);
+                EXPECT_EQ(DifferentPixels(bySdl.pixels, byUs.pixels), 0);
+                EXPECT_EQ(byUs.handedBack > 0, c.handsBack) << byUs.handedBack << " triangles handed back";
+            }
+        }
+    }
+}
+
+}  // namespace
