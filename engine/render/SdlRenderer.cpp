@@ -182,7 +182,8 @@ void SdlRenderer::SetPictureOffset(Vec2 pixels) {
         SDL_RenderSetViewport(_renderer, nullptr);
         return;
     }
-    const SDL_Rect viewport{static_cast<int>(pixels.x), static_cast<int>(pixels.y), GetOutputWidth(), GetOutputHeight()};
+    const SDL_Rect viewport{static_cast<int>(pixels.x), static_cast<int>(pixels.y), GetOutputWidth(),
+                            GetOutputHeight()};
     SDL_RenderSetViewport(_renderer, &viewport);
 }
 
@@ -204,7 +205,8 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
     Draw draw{upload != nullptr ? upload->texture : nullptr, {}, {}, {indices.begin(), indices.end()}};
     if (upload != nullptr && upload->pixels.size() == static_cast<size_t>(texture->GetWidth()) *
                                                           static_cast<size_t>(texture->GetHeight()) * 4) {
-        draw.picture = {upload->pixels.data(), texture->GetWidth(), texture->GetHeight()};
+        draw.picture = {upload->pixels.data(), texture->GetWidth(), texture->GetHeight(),
+                        upload->runs.empty() ? nullptr : upload->runs.data()};
     }
     draw.corners.reserve(vertices.size());
     for (const Vertex& v : vertices) {
@@ -398,6 +400,7 @@ SdlRenderer::Upload* SdlRenderer::Prepare(const Texture& texture) {
     SDL_UpdateTexture(upload.texture, nullptr, texture.GetBytes().data(), texture.GetWidth() * 4);
     if (_software) {
         upload.pixels.assign(texture.GetBytes().begin(), texture.GetBytes().end());
+        upload.runs = SoftwareGeometry::FindRuns(upload.pixels, texture.GetWidth(), texture.GetHeight());
     }
     upload.version = texture.GetVersion();
     return &upload;

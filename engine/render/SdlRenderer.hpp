@@ -60,6 +60,7 @@ private:
         uint32_t version = 0;
         uint64_t lastFrame = 0;
         std::vector<uint8_t> pixels;  // drawing in software: what was uploaded, as our own drawing reads it
+        std::vector<TexelRun> runs;   // and where its rows are not clear
     };
     struct Draw {
         SDL_Texture* texture;

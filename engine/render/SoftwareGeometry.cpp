@@ -100,8 +100,8 @@ struct SoftwareGeometry::Setup {
 
     // False when nothing is drawn: a flat triangle or one wholly off the target.
     bool Prepare(int targetWidth, int targetHeight);
-    // The pixels of this row whose centres the triangle owns, as [begin, end) from the box's left.
-    std::pair<int, int> Span() const;
+    // Narrows [begin, end) from the box's left to the pixels of this row whose centres lie inside `edge`.
+    void Narrow(int edge, std::pair<int32_t, int32_t>& span) const;
     int64_t At(int edge, int x) const { return row[edge] + stepX[edge] * x; }
     void NextRow() {
         for (int i = 0; i < 3; ++i) {
@@ -189,28 +189,21 @@ void SoftwareGeometry::Setup::PlaceColors(std::array<Stepper, 4>& color, const E
     }
 }
 
-std::pair<int, int> SoftwareGeometry::Setup::Span() const {
+void SoftwareGeometry::Setup::Narrow(int edge, std::pair<int32_t, int32_t>& span) const {
     // edge values and steps fit 32 bits within the corner bounds, and 32-bit divisions are the cheaper ones
     const auto floorDiv = [](int32_t n, int32_t d) {
         const int32_t q = n / d;
         return (n % d != 0 && n < 0) ? q - 1 : q;
     };
-    int32_t begin = 0;
-    int32_t end = width;
-    for (int i = 0; i < 3; ++i) {
-        const auto value = static_cast<int32_t>(row[i] + bias[i]);  // inside while value + x * step >= 0
-        const auto step = static_cast<int32_t>(stepX[i]);
-        if (step == 0) {
-            if (value < 0) {
-                return {0, 0};
-            }
-        } else if (step > 0) {
-            begin = std::max(begin, -floorDiv(value, step));
-        } else {
-            end = std::min(end, value < 0 ? 0 : floorDiv(value, -step) + 1);
-        }
+    const auto value = static_cast<int32_t>(row[edge] + bias[edge]);  // inside while value + x * step >= 0
+    const auto step = static_cast<int32_t>(stepX[edge]);
+    if (step == 0) {
+        span.second = value < 0 ? 0 : span.second;
+    } else if (step > 0) {
+        span.first = std::max(span.first, -floorDiv(value, step));
+    } else {
+        span.second = std::min(span.second, value < 0 ? 0 : floorDiv(value, -step) + 1);
     }
-    return {begin, std::max(begin, end)};
 }
 
 std::optional<SoftwareGeometry> SoftwareGeometry::For(SDL_Surface* target) {
@@ -244,6 +237,26 @@ std::optional<SoftwareGeometry> SoftwareGeometry::For(SDL_Surface* target) {
         return std::nullopt;  // fills are blended from ARGB, which only this layout shares
     }
     return SoftwareGeometry(target, layout);
+}
+
+std::vector<TexelRun> SoftwareGeometry::FindRuns(std::span<const uint8_t> bytes, int width, int height) {
+    std::vector<TexelRun> runs(static_cast<size_t>(std::max(height, 0)));
+    if (width <= 0 || bytes.size() < static_cast<size_t>(width) * runs.size() * 4) {
+        return {};
+    }
+    for (size_t y = 0; y < runs.size(); ++y) {
+        const uint8_t* row = bytes.data() + y * static_cast<size_t>(width) * 4;
+        int32_t begin = 0;
+        int32_t end = width;
+        while (begin < end && row[static_cast<size_t>(begin) * 4 + 3] == 0) {
+            ++begin;
+        }
+        while (end > begin && row[static_cast<size_t>(end - 1) * 4 + 3] == 0) {
+            --end;
+        }
+        runs[y] = {begin, end};
+    }
+    return runs;
 }
 
 void SoftwareGeometry::Draw(const PicturePixels* picture, std::span<const SDL_Vertex> corners,
@@ -385,9 +398,24 @@ bool SoftwareGeometry::DrawTriangle(const PicturePixels* picture, std::span<cons
 template <class Row>
 void SoftwareGeometry::Walk(const Setup& setup, Row&& row) const {
     Setup walk = setup;
+    // an edge that runs along the rows bounds each of them alike: its bound is found once
+    std::pair<int32_t, int32_t> still{0, setup.width};
+    std::array<int, 3> moving{};
+    int movingCount = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (setup.stepY[i] == 0) {
+            setup.Narrow(i, still);
+        } else {
+            moving[static_cast<size_t>(movingCount++)] = i;
+        }
+    }
     auto* base = static_cast<uint8_t*>(_target->pixels);
-    for (int y = 0; y < setup.height; ++y, walk.NextRow()) {
-        const auto [begin, end] = walk.Span();
+    for (int y = 0; y < setup.height && still.first < still.second; ++y, walk.NextRow()) {
+        std::pair<int32_t, int32_t> span = still;
+        for (int m = 0; m < movingCount; ++m) {
+            walk.Narrow(moving[static_cast<size_t>(m)], span);
+        }
+        const auto [begin, end] = span;
         if (begin < end) {
             auto* out =
                 reinterpret_cast<uint32_t*>(base + static_cast<ptrdiff_t>(setup.top + y) * _target->pitch) + setup.left;
@@ -446,11 +474,15 @@ void SoftwareGeometry::Fill(const Setup& setup) const {
 }
 
 void SoftwareGeometry::Blit(const Setup& setup, const PicturePixels& picture) const {
+    // an upright quad reads one picture row per target row: its rows get a loop that finds that row once
+    const std::array<Corner, 3>& c = setup.corners;
+    const bool level = setup.stepX[0] * (c[0].v - c[2].v) + setup.stepX[1] * (c[1].v - c[2].v) == 0;
     const auto rows = [&](auto bytes) {
+        using B = decltype(bytes);
         if (setup.uniform) {
-            BlitRows<true, decltype(bytes)>(setup, picture);
+            level ? BlitRows<true, true, B>(setup, picture) : BlitRows<true, false, B>(setup, picture);
         } else {
-            BlitRows<false, decltype(bytes)>(setup, picture);
+            level ? BlitRows<false, true, B>(setup, picture) : BlitRows<false, false, B>(setup, picture);
         }
     };
     switch (_layout.kind) {
@@ -466,7 +498,7 @@ void SoftwareGeometry::Blit(const Setup& setup, const PicturePixels& picture) co
     }
 }
 
-template <bool UNIFORM, class BYTES>
+template <bool UNIFORM, bool LEVEL, class BYTES>
 void SoftwareGeometry::BlitRows(const Setup& setup, const PicturePixels& picture) const {
     const std::array<Corner, 3>& c = setup.corners;
     const int64_t u02 = c[0].u - c[2].u;
@@ -494,11 +526,19 @@ void SoftwareGeometry::BlitRows(const Setup& setup, const PicturePixels& picture
         if constexpr (!UNIFORM) {
             setup.PlaceColors(color, w);
         }
+        const uint8_t* pictureRow = picture.bytes + static_cast<size_t>(v.Value()) * width * 4;
+        // outside the row's run every texel is clear: those pixels need no read, and the test on u falls the
+        // same way pixel after pixel
+        const TexelRun run = LEVEL && picture.runs != nullptr ? picture.runs[v.Value()] : TexelRun{0, picture.width};
+        const auto first = static_cast<uint32_t>(run.begin);
+        const auto size = static_cast<uint32_t>(run.end - run.begin);
         for (int x = begin; x < end; ++x) {
-            const uint8_t* texel = picture.bytes + (static_cast<size_t>(v.Value()) * width + u.Value()) * 4;
+            const uint32_t texelU = u.Value();
+            const uint8_t* texel = LEVEL ? pictureRow + static_cast<size_t>(texelU) * 4
+                                         : picture.bytes + (static_cast<size_t>(v.Value()) * width + texelU) * 4;
             // SDL tints and fades only where a corner asks for it and weighs by alpha only below 255; weighing by
             // 255 changes nothing, so here every pixel is weighed
-            const uint32_t a = texel[3] * (UNIFORM ? fade : color[3].Value()) / 255;
+            const uint32_t a = texelU - first >= size ? 0 : texel[3] * (UNIFORM ? fade : color[3].Value()) / 255;
             if (a == 0) {
                 out[x] &= KEPT;
             } else {
@@ -516,7 +556,9 @@ void SoftwareGeometry::BlitRows(const Setup& setup, const PicturePixels& picture
                 out[x] = pixel;
             }
             u.Next();
-            v.Next();
+            if constexpr (!LEVEL) {
+                v.Next();
+            }
             if constexpr (!UNIFORM) {
                 for (Stepper& s : color) {
                     s.Next();

@@ -5,17 +5,25 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Vertex;
 
 namespace engine::render {
 
+// Where a picture row has texels that are not wholly clear: [begin, end), empty when the whole row is clear.
+struct TexelRun {
+    int32_t begin = 0;
+    int32_t end = 0;
+};
+
 // An uploaded picture's pixels as drawing reads them: four bytes each, red, green, blue, alpha, row after row.
 struct PicturePixels {
     const uint8_t* bytes = nullptr;
     int width = 0;
     int height = 0;
+    const TexelRun* runs = nullptr;  // one per row (SoftwareGeometry::FindRuns), or none
 };
 
 // Draws an SDL_RenderGeometry call's triangles straight into a 32-bit surface with the very pixels SDL's software
@@ -29,6 +37,9 @@ public:
 
     // None when the surface's pixel layout, size or this processor's blend is one not reproduced here.
     [[nodiscard]] static std::optional<SoftwareGeometry> For(SDL_Surface* target);
+
+    // Letters and icons are mostly clear margins: knowing each row's run lets drawing pass them without reading.
+    [[nodiscard]] static std::vector<TexelRun> FindRuns(std::span<const uint8_t> bytes, int width, int height);
 
     // Indices are already checked against the corners.
     void Draw(const PicturePixels* picture, std::span<const SDL_Vertex> corners, std::span<const int> indices,
@@ -58,7 +69,7 @@ private:
     void Walk(const Setup& setup, Row&& row) const;
     void Fill(const Setup& setup) const;
     void Blit(const Setup& setup, const PicturePixels& picture) const;
-    template <bool UNIFORM, class BYTES>
+    template <bool UNIFORM, bool LEVEL, class BYTES>
     void BlitRows(const Setup& setup, const PicturePixels& picture) const;
 
     SDL_Surface* _target;

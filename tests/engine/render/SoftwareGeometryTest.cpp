@@ -179,7 +179,9 @@ Drawn DrawAll(Uint32 format, const std::vector<Call>& calls, const std::vector<u
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_UpdateTexture(texture, nullptr, picture.data(), PICTURE_WIDTH * 4);
-    const PicturePixels pixels{picture.data(), PICTURE_WIDTH, PICTURE_HEIGHT};
+    const std::vector<engine::render::TexelRun> runs =
+        SoftwareGeometry::FindRuns(picture, PICTURE_WIDTH, PICTURE_HEIGHT);
+    const PicturePixels pixels{picture.data(), PICTURE_WIDTH, PICTURE_HEIGHT, runs.data()};
     Drawn drawn;
     for (const Call& call : calls) {
         SDL_Texture* source = call.textured ? texture : nullptr;
@@ -265,6 +267,15 @@ TEST(SoftwareGeometryTest, DrawsTheBytesSdlDraws) {
                 for (size_t i = 0; i < picture.size(); ++i) {
                     picture[i] =
                         i % 4 == 3 ? static_cast<uint8_t>(RandomColor(random).a) : static_cast<uint8_t>(random());
+                }
+                // clear margins as letters have: a clear row, and clear texels at both ends of every row
+                for (size_t x = 0; x < PICTURE_WIDTH; ++x) {
+                    picture[(2 * PICTURE_WIDTH + x) * 4 + 3] = 0;
+                }
+                for (size_t y = 0; y < PICTURE_HEIGHT; ++y) {
+                    for (const size_t x : {size_t{0}, size_t{1}, size_t{PICTURE_WIDTH - 1}}) {
+                        picture[(y * PICTURE_WIDTH + x) * 4 + 3] = 0;
+                    }
                 }
                 const std::vector<Call> calls = c.make(random);
                 const Drawn bySdl = DrawAll(format, calls, picture, false);
