@@ -69,8 +69,10 @@ MenuLanguage* BuildLanguageMenu(engine::GameObject& canvas, engine::GameObject& 
         }
         menu->bLang.emplace_back(button);
     }
-    menu->bClose = ui::AddButton(*panel, "Close", {0.5f, 0.0f}, {420, 140}, {0, 120},
-                                 engine::Color::FromRgb(0xE84C7D), "CLOSE", 56.0f);
+    engine::Text* close = nullptr;
+    menu->bClose = ui::AddButton(*panel, "Close", {0.5f, 0.0f}, {420, 140}, {0, 120}, engine::Color::FromRgb(0xE84C7D),
+                                 "CLOSE", 56.0f, &close);
+    menu->tClose = close;
 
     engine::GameObject* opener = ui::AddRect(screen, "LanguageButton", {1.0f, 1.0f}, {150, 100}, {-110, -90});
     menu->iFlag = ui::AddImage(*opener, engine::Color::White(), FlagSprite(FLAGS[0]));

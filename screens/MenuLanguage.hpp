@@ -39,6 +39,7 @@ public:
     engine::Ref<engine::Button> bClose;
     engine::Ref<engine::Image> iFlag;
     engine::Ref<engine::Text> tTitle;
+    engine::Ref<engine::Text> tClose;  // the close button's label
 
 private:
     void ShowFlag(int32_t index);

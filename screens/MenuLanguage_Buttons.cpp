@@ -26,10 +26,16 @@ void MenuLanguage::SetButtons() {
 
 void MenuLanguage::Refresh() {
     TranslationUtility* translation = utilities() != nullptr ? utilities()->translation.Get() : nullptr;
-    if (!tTitle || translation == nullptr) {
+    if (translation == nullptr) {
         return;
     }
-    tTitle->text = translation->GetTranslation("SELECT YOUR LANGUAGE", *tTitle, FontType::NORMAL);
+    if (tTitle) {
+        tTitle->text = translation->GetTranslation("SELECT YOUR LANGUAGE", *tTitle, FontType::NORMAL);
+    }
+    // in the chosen language at once, as every other close of the game
+    if (tClose) {
+        tClose->text = translation->GetTranslation("CLOSE", *tClose, FontType::NORMAL);
+    }
 }
 
 void MenuLanguage::ShowFlag(int32_t index) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
@@ -23,7 +24,9 @@
 
 namespace {
 
-TranslationUtility& Translation() { return *BrisqBehaviour::utilities()->translation; }
+TranslationUtility& Translation() {
+    return *BrisqBehaviour::utilities()->translation;
+}
 
 TEST(Translation, AMalformedLanguageFileKeepsItsMessageAndAddsTheParseError) {
     struct Case {
@@ -152,6 +155,35 @@ TEST(LanguageMenu, TappingAFlagChoosesItsLanguageAndShowsItsFlag) {
     EXPECT_TRUE(menu.GetGameObject().IsActiveInHierarchy());  // the menu stays open until closed
     game.Tap(*menu.bClose);
     EXPECT_FALSE(menu.GetGameObject().IsActiveInHierarchy());
+}
+
+// The first text under a button: its caption.
+const engine::Text* CaptionOf(const engine::GameObject& object) {
+    if (const engine::Text* text = object.GetComponent<engine::Text>()) {
+        return text;
+    }
+    for (const std::unique_ptr<engine::GameObject>& child : object.GetChildren()) {
+        if (const engine::Text* text = CaptionOf(*child)) {
+            return text;
+        }
+    }
+    return nullptr;
+}
+
+TEST(LanguageMenu, ItsCloseButtonReadsInTheLanguageJustChosen) {
+    GameHarness game;
+    game.StepFrames(1);
+    MenuLanguage& menu = *game.GetSystem().menuLanguage;
+    game.Tap(*menu.bOpen);
+    const engine::Text* close = CaptionOf(menu.bClose->GetGameObject());
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text, "CLOSE");
+    for (const int32_t index : {7, 12, 8, 0}) {  // ru, ar, ja, back to en
+        SCOPED_TRACE(index);
+        game.Tap(*menu.bLang[static_cast<size_t>(index)]);
+        EXPECT_EQ(close->text, Translation().GetTranslation("CLOSE"));
+        EXPECT_EQ(close->text == "CLOSE", index == 0);
+    }
 }
 
 }  // namespace
