@@ -72,6 +72,10 @@ void MenuGame::Start() {
     if (bCollect && building) {
         bCollect->onClick.Add(engine::Bind<&MenuBuildings::Collect>(building.Get()));
     }
+    if (EventManager* events = Events()) {
+        // the label is written at each map build; a language chosen in the menu meanwhile relabels it at once
+        events->SubscribeToEvent("onLanguageChange", engine::Bind<&MenuGame::SetRebirthLabel>(this));
+    }
     SetupEvents();
     Refresh();
     if (flirtBook) {

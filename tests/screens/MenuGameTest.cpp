@@ -8,12 +8,15 @@
 #include "engine/ui/Text.hpp"
 #include "framework/DataManager.hpp"
 #include "framework/EventManager.hpp"
+#include "framework/TranslationUtility.hpp"
+#include "framework/Utilities.hpp"
 #include "scene/System.hpp"
 #include "road/Map.hpp"
 #include "screens/MenuBuildings.hpp"
 #include "road/Tutorial.hpp"
 #include "screens/MenuGame.hpp"
 #include "screens/MenuHome.hpp"
+#include "screens/MenuLanguage.hpp"
 #include "tests/support/GameHarness.hpp"
 
 namespace {
@@ -175,6 +178,20 @@ TEST(MenuGame, RebirthLabelShowsTheCountOnlyAfterARebirth) {
             EXPECT_EQ(label.text, c.text);
         }
     }
+}
+
+TEST(MenuGame, TheRebirthLabelFollowsALanguageChosenInTheMenu) {
+    GameHarness game(Seeded(1, 3));
+    game.StepFrames(2);
+    MenuLanguage& menu = *game.GetSystem().menuLanguage;
+    game.Tap(*menu.bOpen);
+    for (const int32_t index : {7, 12, 8, 0}) {  // ru, ar, ja, back to en
+        SCOPED_TRACE(index);
+        game.Tap(*menu.bLang[static_cast<size_t>(index)]);
+        EXPECT_EQ(Screen(game).tRebirth->text,
+                  BrisqBehaviour::utilities()->translation->GetTranslation("REBIRTH") + " 3");
+    }
+    EXPECT_EQ(Screen(game).tRebirth->text, "REBIRTH 3");
 }
 
 TEST(MenuGame, EnteringHomeRebuildsTheMapAndIsBackToPlayingInTheSameCall) {
