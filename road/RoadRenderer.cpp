@@ -282,8 +282,8 @@ void RoadRenderer::LayGround() {
     const int rows = static_cast<int>(std::ceil((_roadMax.z - _roadMin.z + 2.0f * GROUND_MARGIN) / GROUND_CELL));
     for (int row = 0; row <= rows; ++row) {
         for (int column = 0; column <= columns; ++column) {
-            _ground.world.push_back(
-                {x0 + static_cast<float>(column) * GROUND_CELL, 0.0f, z0 + static_cast<float>(row) * GROUND_CELL});
+            AddPoint(_ground,
+                     {x0 + static_cast<float>(column) * GROUND_CELL, 0.0f, z0 + static_cast<float>(row) * GROUND_CELL});
         }
     }
     const auto corner = [columns](int row, int column) { return row * (columns + 1) + column; };
@@ -304,10 +304,10 @@ void RoadRenderer::LayRoad() {
     // one strip between two offsets from the centre line, in one colour; dashed strips skip every other piece.
     // Each sample's two edge points are shared by the pieces on either side.
     const auto strip = [this](float from, float to, engine::Color color, bool dashed) {
-        const auto base = static_cast<int32_t>(_road.world.size());
+        const auto base = static_cast<int32_t>(_road.world[0].size());
         for (size_t i = 0; i < _roadCentre.size(); ++i) {
-            _road.world.push_back(_roadCentre[i] + _roadSide[i] * from);
-            _road.world.push_back(_roadCentre[i] + _roadSide[i] * to);
+            AddPoint(_road, _roadCentre[i] + _roadSide[i] * from);
+            AddPoint(_road, _roadCentre[i] + _roadSide[i] * to);
         }
         for (int32_t i = 0; i + 1 < static_cast<int32_t>(_roadCentre.size()); ++i) {
             if (dashed && i % 4 >= 2) {
@@ -346,11 +346,11 @@ void RoadRenderer::DrawLayer(StillLayer& layer, const CameraBehaviour::View& vie
             const auto q = static_cast<size_t>(_shownQuads[i]);
             engine::render::Vertex* out = &layer.vertices[4 * i];
             for (size_t k = 0; k < 4; ++k) {
-                const engine::Vec3& corner = layer.screen[static_cast<size_t>(layer.quadCorners[q][k])];
-                if (sameQuads) {
-                    out[k].position = {corner.x, corner.y};
-                } else {
-                    out[k] = ToVertex(corner, layer.quadColors[q]);
+                const auto corner = static_cast<size_t>(layer.quadCorners[q][k]);
+                out[k].position = {layer.screen[0][corner], layer.screen[1][corner]};
+                if (!sameQuads) {
+                    out[k].color = layer.quadColors[q];
+                    out[k].uv = {};
                 }
             }
         }
@@ -360,20 +360,31 @@ void RoadRenderer::DrawLayer(StillLayer& layer, const CameraBehaviour::View& vie
 }
 
 void RoadRenderer::ProjectLayer(StillLayer& layer, const CameraBehaviour::View& view) {
+    const size_t count = layer.world[0].size();
+    for (std::vector<float>& axis : layer.screen) {
+        axis.resize(count);
+    }
+    layer.outside.resize(count);
+    view.WorldToScreenPoints({layer.world[0], layer.world[1], layer.world[2]},
+                             {layer.screen[0], layer.screen[1], layer.screen[2]});
     // a margin of whole pixels, so no way of rounding corners to pixels could reach into the output
     const float left = -OFF_SCREEN_MARGIN;
     const float bottom = -OFF_SCREEN_MARGIN;
     const float right = view.Width() + OFF_SCREEN_MARGIN;
     const float top = view.Height() + OFF_SCREEN_MARGIN;
-    layer.screen.resize(layer.world.size());
-    layer.outside.resize(layer.world.size());
-    for (size_t i = 0; i < layer.world.size(); ++i) {
-        const engine::Vec3 screen = view.WorldToScreenPoint(layer.world[i]);
-        layer.screen[i] = screen;
-        layer.outside[i] = static_cast<uint8_t>(
-            (InFront(screen) ? 0 : BEHIND) | (screen.x < left ? PAST_LEFT : 0) | (screen.x > right ? PAST_RIGHT : 0) |
-            (screen.y < bottom ? PAST_BOTTOM : 0) | (screen.y > top ? PAST_TOP : 0));
+    for (size_t i = 0; i < count; ++i) {
+        const float x = layer.screen[0][i];
+        const float y = layer.screen[1][i];
+        layer.outside[i] = static_cast<uint8_t>((layer.screen[2][i] > CameraBehaviour::NEAR_PLANE ? 0 : BEHIND) |
+                                                (x < left ? PAST_LEFT : 0) | (x > right ? PAST_RIGHT : 0) |
+                                                (y < bottom ? PAST_BOTTOM : 0) | (y > top ? PAST_TOP : 0));
     }
+}
+
+void RoadRenderer::AddPoint(StillLayer& layer, const engine::Vec3& world) {
+    layer.world[0].push_back(world.x);
+    layer.world[1].push_back(world.y);
+    layer.world[2].push_back(world.z);
 }
 
 std::span<const int> RoadRenderer::QuadIndices(size_t quads) {
@@ -825,7 +836,11 @@ void RoadRenderer::KeepText(const TextKeyView& key, std::shared_ptr<engine::Text
         sizeof(CachedText) + key.text.size() + 4 * pixels};
     _textBytes += cached.bytes;
     _textOrder.push_front(std::move(cached));
-    _texts.emplace(View(_textOrder.front().key), _textOrder.begin());
+    if (!_texts.emplace(View(_textOrder.front().key), _textOrder.begin()).second) {
+        // kept already (a fill whose rim was let go is drawn anew with it): the one kept stays
+        _textBytes -= _textOrder.front().bytes;
+        _textOrder.pop_front();
+    }
 }
 
 void RoadRenderer::EvictTexts() {

@@ -131,11 +131,11 @@ private:
     // The ground or the road: quads of one colour each between corner points laid out in the world once per
     // road, projected again only when the view moves.
     struct StillLayer {
-        std::vector<engine::Vec3> world;                  // corner points, shared by neighbouring quads
+        std::array<std::vector<float>, 3> world;  // x, y and z of the corner points, shared by neighbouring quads
         std::vector<std::array<int32_t, 4>> quadCorners;  // into `world`, in drawing order
         std::vector<engine::Color> quadColors;
         std::optional<CameraBehaviour::View> view;     // what `vertices` were projected for
-        std::vector<engine::Vec3> screen;              // `world` seen through `view`
+        std::array<std::vector<float>, 3> screen;      // `world` seen through `view`: pixels x and y, depth
         std::vector<uint8_t> outside;                  // per point of `screen`: the sides of the output it is past
         std::vector<int32_t> shownQuads;               // of `quadCorners`: those drawn for `view`
         std::vector<engine::render::Vertex> vertices;  // four for each shown quad
@@ -154,6 +154,7 @@ private:
     // or wholly off one side of the output, are left out.
     void DrawLayer(StillLayer& layer, const CameraBehaviour::View& view);
     static void ProjectLayer(StillLayer& layer, const CameraBehaviour::View& view);
+    static void AddPoint(StillLayer& layer, const engine::Vec3& world);
     void CollectHearts(const CameraBehaviour::View& view);
     void CollectSpots(const CameraBehaviour::View& view);
     void CollectBuildings(const CameraBehaviour::View& view);

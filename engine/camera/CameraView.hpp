@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "engine/Math.hpp"
 
 namespace engine::camera {
@@ -21,6 +24,10 @@ public:
         const float scale = _focal / z;
         return {_centre.x + Vec3::Dot(d, _right) * scale, _centre.y + Vec3::Dot(d, _up) * scale, z};
     }
+    // WorldToScreenPoint of many points, given and returned as arrays of x, y and z so that several points go
+    // through each step: the same sums in the same order as for one point.
+    void WorldToScreenPoints(const std::array<std::span<const float>, 3>& world,
+                             const std::array<std::span<float>, 3>& screen) const;
     // The world point at pixel (x, y) and depth z in front of the eye.
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;
     float FocalPixels() const { return _focal; }  // pixels per world unit at depth 1

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/GameObject.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Time.hpp"
 #include "engine/camera/Camera.hpp"
 #include "engine/camera/CameraBrain.hpp"
+#include "engine/camera/CameraView.hpp"
 #include "engine/camera/CameraNoise.hpp"
 #include "engine/camera/TargetGroup.hpp"
 #include "engine/camera/VirtualCamera.hpp"
@@ -75,6 +78,34 @@ TEST_F(CameraRig, TheMainCameraConvertsBetweenWorldAndScreenBothWays) {
     EXPECT_EQ(Camera::Main(), camera);
     camera->SetEnabled(false);
     EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST(CameraView, ManyPointsProjectExactlyAsOneAtATime) {
+    const engine::camera::CameraView view =
+        engine::camera::CameraView::LookingAt({3.0f, 0.0f, 2.0f}, {0.5f, 7.0f, -12.0f}, 55.0f, 414.0f, 896.0f);
+    // in front, far, off the picture, level with the eye and behind it; eleven, so the last few go one by one
+    const std::vector<Vec3> points = {{0.0f, 0.0f, 0.0f},   {3.0f, 0.0f, 2.0f},   {-40.0f, 0.0f, 90.0f},
+                                      {200.0f, 0.0f, 5.0f}, {3.5f, 7.0f, -10.0f}, {3.5f, 7.0f, -10.01f},
+                                      {3.5f, 7.0f, -30.0f}, {0.1f, 0.01f, -0.3f}, {-1e4f, 0.0f, 1e4f},
+                                      {7.25f, 2.5f, 1.75f}, {3.5f, 10.0f, -14.0f}};
+    std::array<std::vector<float>, 3> world;
+    for (const Vec3& p : points) {
+        world[0].push_back(p.x);
+        world[1].push_back(p.y);
+        world[2].push_back(p.z);
+    }
+    std::array<std::vector<float>, 3> screen;
+    for (std::vector<float>& axis : screen) {
+        axis.resize(points.size());
+    }
+    view.WorldToScreenPoints({world[0], world[1], world[2]}, {screen[0], screen[1], screen[2]});
+    for (size_t i = 0; i < points.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Vec3 one = view.WorldToScreenPoint(points[i]);
+        EXPECT_EQ(screen[0][i], one.x);
+        EXPECT_EQ(screen[1][i], one.y);
+        EXPECT_EQ(screen[2][i], one.z);
+    }
 }
 
 TEST_F(CameraRig, TheBrainShowsTheHighestPriorityAndBlendsIntoANewChoice) {
