@@ -28,32 +28,11 @@ namespace tw = engine::tween;
 
 namespace {
 
-// An emote pops out of the picture, grows and hops back while it fades.
-constexpr engine::Vec3 EMOTE_START_SCALE{0.5f, 0.5f, 1.0f};
-constexpr float EMOTE_FADE_DELAY = 1.0f;
-constexpr float EMOTE_FADE_SECONDS = 0.5f;
-constexpr float EMOTE_GROW_SCALE = 1.4f;
-constexpr float EMOTE_GROW_SECONDS = 1.0f;
-constexpr float EMOTE_JUMP_HEIGHT = 0.75f;
-constexpr float EMOTE_JUMP_SECONDS = 2.15f;
-
-// The spot squashes, stretches and settles.
-constexpr engine::Vec3 BOUNCE_SQUASH{1.1f, 0.85f, 1.1f};
-constexpr engine::Vec3 BOUNCE_STRETCH{0.85f, 1.15f, 0.85f};
-constexpr float BOUNCE_STRETCH_SECONDS = 0.35f;
-constexpr float BOUNCE_SETTLE_SECONDS = 0.5f;
-
 // A floating amount rises from below the spot (RisingAmount), shows briefly and fades.
 constexpr engine::Vec3 TEXT_START{0.0f, RisingAmount::START_Y, 0.0f};
 
 constexpr float SOUND_PITCH_MIN = 0.5f;
 constexpr float SOUND_PITCH_MAX = 2.0f;
-
-void Deactivate(const engine::Ref<engine::GameObject>& object) {
-    if (object) {
-        object->SetActive(false);
-    }
-}
 
 engine::Color WithAlpha(engine::Color color, float alpha) {
     color.a = alpha;
@@ -208,32 +187,24 @@ void Checkpoint::DisplayEmote() {
     engine::GameObject* emote =
         assets != nullptr ? assets->GetPoolElement("UI", "EmoteEffect", emotesParent.Get(), false) : nullptr;
     if (emote != nullptr) {
+        std::erase_if(_emotes, [emote](const EmoteHop& hop) { return hop.Shows(*emote); });
         engine::Transform& transform = emote->GetTransform();
-        tw::KillByTarget(&transform);
         transform.SetLocalPosition({});
         transform.SetLocalRotation(engine::Quat::AngleAxis(180.0f, engine::Vec3::Up()));
-        transform.SetLocalScale(EMOTE_START_SCALE);
+        transform.SetLocalScale(EmoteHop::START_SCALE);
         engine::Image* image = emote->GetComponent<engine::Image>();
         if (image != nullptr) {
-            tw::KillByTarget(image);
             image->color = engine::Color::White();
             image->sprite = assets->GetSprite("EMOTE_" + std::to_string(GetGirlLevel()));
         }
         emote->SetActive(true);
-        if (image != nullptr) {
-            tw::FadeTo(image, 0.0f, EMOTE_FADE_SECONDS).SetDelay(EMOTE_FADE_DELAY);
-        }
-        tw::ScaleTo(&transform, EMOTE_GROW_SCALE, EMOTE_GROW_SECONDS);
-        tw::LocalJumpTo(&transform, {}, EMOTE_JUMP_HEIGHT, 1, EMOTE_JUMP_SECONDS)
-            .OnComplete([object = engine::Ref<engine::GameObject>(emote)] { Deactivate(object); });
+        JoinTweens();
+        _emotes.emplace_back(*emote, image, engine::Time::frameCount());
     }
     if (bounceable) {
-        tw::KillByTarget(bounceable);
-        bounceable->SetLocalScale(BOUNCE_SQUASH);
-        tw::Sequence bounce;
-        bounce.Append(tw::ScaleTo(bounceable, BOUNCE_STRETCH, BOUNCE_STRETCH_SECONDS))
-            .Append(tw::ScaleTo(bounceable, 1.0f, BOUNCE_SETTLE_SECONDS))
-            .SetTarget(bounceable);
+        bounceable->SetLocalScale(SpotBounce::SQUASH);
+        JoinTweens();
+        _bounce = SpotBounce(*bounceable, engine::Time::frameCount());
     }
 }
 
@@ -257,22 +228,30 @@ void Checkpoint::DisplayText(const BigInteger& money, int32_t driverLevel) {
     // the size grows with the distance, so an amount reads the same at every zoom
     text->fontSize = (GetTransform().GetPosition() - eye).Length() * ratioDistance;
     popup->SetActive(true);
-    if (!_movesAmounts) {
-        _movesAmounts = true;
-        tw::AddPass(this, [self = engine::Ref<Checkpoint>(this)](double stepSeconds) {
-            if (self) {
-                self->MoveAmounts(stepSeconds);
-            }
-        });
-    }
+    JoinTweens();
     _amounts.emplace_back(*popup, *text, engine::Time::frameCount());
 }
 
-void Checkpoint::MoveAmounts(double stepSeconds) {
+void Checkpoint::JoinTweens() {
+    if (_joinedTweens) {
+        return;
+    }
+    _joinedTweens = true;
+    tw::AddPass(this, [self = engine::Ref<Checkpoint>(this)](double stepSeconds) {
+        if (self) {
+            self->MoveEffects(stepSeconds);
+        }
+    });
+}
+
+void Checkpoint::MoveEffects(double stepSeconds) {
     const int64_t frame = engine::Time::frameCount();
-    const engine::GameObject* parent = canvas ? &canvas->GetGameObject() : nullptr;
+    const engine::GameObject* amountsParent = canvas ? &canvas->GetGameObject() : nullptr;
     std::erase_if(_amounts,
-                  [&](RisingAmount& amount) { return !amount.Advance(stepSeconds, frame, parent); });
+                  [&](RisingAmount& amount) { return !amount.Advance(stepSeconds, frame, amountsParent); });
+    const engine::GameObject* emotesParentObject = emotesParent ? &emotesParent->GetGameObject() : nullptr;
+    std::erase_if(_emotes, [&](EmoteHop& hop) { return !hop.Advance(stepSeconds, frame, emotesParentObject); });
+    _bounce.Advance(stepSeconds, frame);
 }
 
 void Checkpoint::PlayPuffs(engine::Color color) {

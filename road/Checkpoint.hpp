@@ -13,6 +13,7 @@
 #include "road/CheckpointColors.hpp"
 #include "road/Fwd.hpp"
 #include "road/RisingAmount.hpp"
+#include "road/SpotMotions.hpp"
 
 namespace engine {
 class Image;
@@ -85,7 +86,8 @@ private:
     int32_t GetRandomGirlIndex(int32_t index) const;
     void PlayPuffs(engine::Color color);
     void ClearFloatingTexts();
-    void MoveAmounts(double stepSeconds);
+    void JoinTweens();
+    void MoveEffects(double stepSeconds);
     engine::Transform* Trash() const;
 
     int32_t _checkpointIndex = 0;
@@ -93,6 +95,9 @@ private:
     bool _isInGoldRush = false;
     double _emoteTimer = 0.0;  // game time before which no new emote shows
     int32_t _quality = -1;     // the stored graphics quality, -1 unset
+    // What a crossing sets off, moved by this spot's own pass in the Tweens phase.
     std::vector<RisingAmount> _amounts;  // shown and still moving, oldest first
-    bool _movesAmounts = false;          // its pass joined the tweens
+    std::vector<EmoteHop> _emotes;
+    SpotBounce _bounce;
+    bool _joinedTweens = false;  // its pass is there
 };

@@ -143,6 +143,7 @@ SplinePath::SplinePath(std::span<const Vec3> controlPoints)
     }
     BuildSegments(points);
     BuildLengthTable();
+    BuildStretchIndex();
 }
 
 double SplinePath::WrapPercent(double percent) {
@@ -226,14 +227,39 @@ void SplinePath::BuildLengthTable() {
     _length = total;
 }
 
+void SplinePath::BuildStretchIndex() {
+    const size_t stretches = _cumulative.size() - 1;
+    _stepAtStretch.reserve(stretches);
+    const int32_t last = static_cast<int32_t>(_cumulative.size()) - 2;
+    for (size_t i = 0; i < stretches; ++i) {
+        const double start = _length * static_cast<double>(i) / static_cast<double>(stretches);
+        const auto above = std::upper_bound(_cumulative.begin(), _cumulative.end(), start);
+        _stepAtStretch.push_back(std::clamp(static_cast<int32_t>(above - _cumulative.begin()) - 1, 0, last));
+    }
+}
+
+// The step whose start is the last one at or below the distance, as a search of the whole table finds it:
+// from the step of the distance's stretch, a walk of a step or two either way settles any rounding.
+int32_t SplinePath::FindStep(double distance) const {
+    const int32_t last = static_cast<int32_t>(_cumulative.size()) - 2;
+    const auto stretches = static_cast<double>(_stepAtStretch.size());
+    const double place = _length > 0.0 ? std::clamp(distance / _length * stretches, 0.0, stretches - 1.0) : 0.0;
+    int32_t step = _stepAtStretch[static_cast<size_t>(place)];
+    while (step > 0 && _cumulative[static_cast<size_t>(step)] > distance) {
+        --step;
+    }
+    while (step < last && _cumulative[static_cast<size_t>(step) + 1] <= distance) {
+        ++step;
+    }
+    return step;
+}
+
 // Finds the table step holding the distance, then reads u off a cubic through the step's ends whose slopes
 // are the inverse speeds there: within a step that short it matches the integrated length far below any
 // visible error, and sampling integrates nothing.
 SplinePath::Location SplinePath::LocatePercent(double percent) const {
     const double distance = percent * _length;
-    const auto above = std::upper_bound(_cumulative.begin(), _cumulative.end(), distance);
-    const int32_t last = static_cast<int32_t>(_cumulative.size()) - 2;
-    const int32_t step = std::clamp(static_cast<int32_t>(above - _cumulative.begin()) - 1, 0, last);
+    const int32_t step = FindStep(distance);
     const double stepSize = 1.0 / STEPS_PER_SEGMENT;
     Location at{step / STEPS_PER_SEGMENT, (step % STEPS_PER_SEGMENT) * stepSize};
     const double s0 = _cumulative[step];

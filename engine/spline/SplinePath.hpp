@@ -55,6 +55,8 @@ private:
 
     void BuildSegments(const std::vector<detail::Vec3d>& points);
     void BuildLengthTable();
+    void BuildStretchIndex();
+    int32_t FindStep(double distance) const;  // the table step holding `distance`, clamped to the table
     Location LocatePercent(double percent) const;
     Location LocateParameter(double parameter) const;  // parameter: segment index plus u, wrapped
     double LengthAtParameter(double parameter) const;
@@ -68,6 +70,9 @@ private:
     std::vector<detail::Cubic> _segments;
     std::vector<double> _cumulative;  // arc length from percent 0 at every table step; last entry is the length
     std::vector<double> _speeds;      // |velocity| at both ends of every table step, start then end
+    // The table step holding the start of each of as many equal stretches of length, so finding a distance's
+    // step starts next to it instead of searching the whole table.
+    std::vector<int32_t> _stepAtStretch;
     Vec3 _singlePoint;                // what a degenerate path samples
     double _length = 0.0;
 };
