@@ -138,6 +138,9 @@ void CommentsSection::Display() {
     AMenu::Display();
     _currentPage = 0;
     _isLoading = false;
+    if (engine::RectTransform* list = content ? content->GetGameObject().GetRectTransform() : nullptr) {
+        list->anchoredPosition.y = 0.0f;  // a list dragged down for another selfie opens at its top again
+    }
     if (!dating::IsConnected()) {
         CreateErrorComment();
     }

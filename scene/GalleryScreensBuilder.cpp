@@ -15,6 +15,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/video/VideoPlayer.hpp"
 #include "engine/Resources.hpp"
@@ -132,7 +133,9 @@ CommentsSection* BuildComments(engine::GameObject& canvas, MenuProfil& profile) 
     // from the top of the banner's strip to the header, so the last row can be read above the banner
     engine::GameObject* viewport =
         ui::AddRect(*root, "List", {0.5f, 0.0f}, {1242, LIST_HEIGHT}, {0, ui::BANNER_SPACE + LIST_HEIGHT / 2.0f});
-    ui::AddImage(*viewport, engine::Color::Clear());
+    ui::AddImage(*viewport, engine::Color::Clear());  // takes the drags between the rows
+    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
+    scroll->dragFromPress = true;  // the rows take no tap
     engine::GameObject* content =
         ui::AddRect(*viewport, "Content", {0.5f, 1.0f}, {1242, LIST_HEIGHT}, {0, -LIST_HEIGHT / 2.0f});
     content->GetRectTransform()->pivot = {0.5f, 1.0f};
@@ -141,6 +144,8 @@ CommentsSection* BuildComments(engine::GameObject& canvas, MenuProfil& profile) 
     column->spacing = 20.0f;
     column->padding = {0.0f, 0.0f, 20.0f, 20.0f};
     column->childAlignment = engine::TextAnchor::UpperCenter;
+    column->sizeToChildren = true;  // hanging from the view's top, the list grows downwards as pages come
+    scroll->content = content->GetRectTransform();
     comments->scrollRect = viewport->GetRectTransform();
     comments->content = &content->GetTransform();
 

@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.hpp"
 #include "engine/RectTransform.hpp"
@@ -10,13 +11,20 @@ namespace engine {
 
 float ScrollRect::GetVerticalNormalizedPosition() const {
     const float scrollable = ScrollableHeight();
-    return scrollable > 0.0f && content ? std::clamp(-content->anchoredPosition.y / scrollable, 0.0f, 1.0f) : 0.0f;
+    if (scrollable <= 0.0f || !content) {
+        return RestsAtTop() ? 1.0f : 0.0f;
+    }
+    const float travelled = std::clamp(std::abs(content->anchoredPosition.y) / scrollable, 0.0f, 1.0f);
+    return RestsAtTop() ? 1.0f - travelled : travelled;
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float position) {
-    if (content) {
-        content->anchoredPosition.y = -std::clamp(position, 0.0f, 1.0f) * ScrollableHeight();
+    if (!content) {
+        return;
     }
+    const float clampedPosition = std::clamp(position, 0.0f, 1.0f);
+    content->anchoredPosition.y = RestsAtTop() ? (1.0f - clampedPosition) * ScrollableHeight()
+                                               : -clampedPosition * ScrollableHeight();
 }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {
@@ -40,7 +48,9 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
     if (vertical) {
         // dragging down brings older lines into view: the content goes down with the pointer
         const float y = content->anchoredPosition.y + moved.y;
-        content->anchoredPosition.y = clamped ? std::clamp(y, -ScrollableHeight(), 0.0f) : y;
+        const float scrollable = ScrollableHeight();
+        content->anchoredPosition.y =
+            !clamped ? y : RestsAtTop() ? std::clamp(y, 0.0f, scrollable) : std::clamp(y, -scrollable, 0.0f);
     }
 }
 
@@ -59,6 +69,10 @@ void ScrollRect::OnDisable() {
         _dragging = false;
         onEndDrag.Invoke();
     }
+}
+
+bool ScrollRect::RestsAtTop() const {
+    return content && content->pivot.y > 0.5f;
 }
 
 float ScrollRect::ScrollableHeight() const {

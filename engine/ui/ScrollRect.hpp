@@ -14,11 +14,12 @@ class RectTransform;
 // pointer one to one; there is no inertia: the owner hears the drag begin and end, so its own snapping keeps
 // out of the player's way meanwhile. `clamped` keeps the vertical drag within the content's edges: content
 // taller than the view never leaves a gap at the view's top or bottom, and shorter content does not move.
-// The vertical position reads 0 with the content's bottom on the view's bottom (the newest of a chat) and 1
-// with its top on the view's top.
+// The content rests with its pivot's end on the view's edge: a chat at the bottom, a list read downwards at
+// the top. The vertical position reads 0 with the content's bottom on the view's bottom (the newest of a
+// chat) and 1 with its top on the view's top.
 class ScrollRect : public PointerTarget {
 public:
-    Ref<RectTransform> content;  // a child of the view; `clamped` needs it anchored and pivoted at the bottom
+    Ref<RectTransform> content;  // a child of the view; `clamped` needs it anchored and pivoted at one end
     bool horizontal = false;
     bool vertical = true;
     bool clamped = true;
@@ -40,6 +41,7 @@ protected:
 
 private:
     float ScrollableHeight() const;  // canvas units the content is taller than the view, or 0
+    bool RestsAtTop() const;         // the content hangs from the view's top and moves up from there
 
     bool _dragging = false;
 };

@@ -14,6 +14,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/RectTransform.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/CanvasScaling.hpp"
 #include "engine/ui/ScrollPosition.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/DataManager.hpp"
@@ -141,6 +143,60 @@ TEST(CommentsSection, PagesOfTwentyLoadAsTheListReachesItsEnd) {
                                                        "language_id"}));
     EXPECT_EQ(first->Get("quantity").AsString(), "20");
     EXPECT_EQ(first->Get("page").AsString(), "0");
+}
+
+TEST(CommentsSection, ThePlayerDragsTheListBetweenItsEndsAndItsEndLoadsTheNextPage) {
+    CommentsGame g;
+    g.Others(25);
+    g.Open();
+    engine::RectTransform& view = *g.Comments().scrollRect;
+    engine::RectTransform& list = *g.Comments().content->GetGameObject().GetRectTransform();
+    const auto dragUp = [&](float units) {  // canvas units, from the list's middle, over a few frames
+        const float pixels = units * engine::ui::CanvasScaling::ForScreen().scale;
+        const engine::Vec2 from = engine::RectTransformUtility::GetScreenCenter(view);
+        engine::Input::InjectPointer(engine::PointerAction::Press, from);
+        g.studio.game.StepFrames(1);
+        for (int step = 1; step <= 4; ++step) {
+            engine::Input::InjectPointer(engine::PointerAction::Move, {from.x, from.y + pixels * step / 4.0f});
+            g.studio.game.StepFrames(1);
+        }
+        engine::Input::InjectPointer(engine::PointerAction::Release, {from.x, from.y + pixels});
+        g.studio.game.StepFrames(1);
+    };
+    const auto end = [&] { return list.GetLocalRect().height - view.GetLocalRect().height; };
+    ASSERT_GT(end(), 2000.0f);
+    EXPECT_EQ(list.anchoredPosition.y, 0.0f);
+
+    struct Case {
+        float up;
+        float y;  // where the list's top stands above the view's top afterwards
+    };
+    for (const Case c : {Case{600.0f, 600.0f}, Case{-250.0f, 350.0f}, Case{-900.0f, 0.0f}, Case{800.0f, 800.0f}}) {
+        SCOPED_TRACE(c.up);
+        dragUp(c.up);
+        EXPECT_NEAR(list.anchoredPosition.y, c.y, 0.5f);  // one to one with the pointer, stopped at the top
+    }
+    EXPECT_TRUE(g.Settled());
+    EXPECT_EQ(g.studio.CountTo("/get-comments"), 1u);  // the middle of the list asks for nothing
+
+    for (int drag = 0; drag < 12 && list.anchoredPosition.y < end() - 0.5f; ++drag) {
+        dragUp(900.0f);
+    }
+    EXPECT_NEAR(list.anchoredPosition.y, end(), 0.5f);
+    EXPECT_TRUE(g.Settled());
+    EXPECT_EQ(g.studio.CountTo("/get-comments"), 2u);
+    EXPECT_EQ(g.Comments().GetCurrentPage(), 1);
+    EXPECT_EQ(g.Comments().GetComments().size(), 25u);
+
+    g.studio.game.StepFrames(2);  // the new rows take their places
+    const float lastEnd = end();
+    for (int drag = 0; drag < 6; ++drag) {
+        dragUp(900.0f);
+    }
+    EXPECT_NEAR(list.anchoredPosition.y, lastEnd, 0.5f);  // stopped at the last row
+    EXPECT_EQ(engine::ui::GetVerticalNormalizedPosition(view, list), 1.0f);
+    EXPECT_TRUE(g.Settled());
+    EXPECT_EQ(g.studio.CountTo("/get-comments"), 2u);  // a short page was the last
 }
 
 TEST(CommentsSection, APageHoldingTheOwnCommentStillLeadsToTheNext) {
