@@ -127,7 +127,8 @@ GameScreenFrame BuildGameScreen(engine::GameObject& screen, MenuGame& menu, Deac
     engine::GameObject* bar = ui::AddRect(screen, "BottomBar", {0.5f, 0.0f},
                                           {engine::Screen::REFERENCE_WIDTH, BOTTOM_BAR_HEIGHT},
                                           {0, BANNER_SPACE + BOTTOM_BAR_HEIGHT / 2.0f});
-    ui::AddImage(*bar, engine::Color{0.30f, 0.10f, 0.26f, 0.92f}, ui::RoundedPanel())->raycastTarget = false;
+    // The bar catches presses between its buttons: a press on the interface never boosts.
+    ui::AddImage(*bar, engine::Color{0.30f, 0.10f, 0.26f, 0.92f}, ui::RoundedPanel());
     auto* row = bar->AddComponent<engine::HorizontalLayoutGroup>();
     row->padding = {30.0f, 30.0f, 40.0f, 70.0f};
     row->spacing = 24.0f;

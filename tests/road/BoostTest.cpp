@@ -266,17 +266,26 @@ TEST(Boost, AGoldRushGildsTheTrainRaisesTheIncomeAndIsRestoredOnTheNextMap) {
     EXPECT_EQ(stops, 1);
 }
 
+// On a button or on the bar between the buttons: the press is on the interface.
 TEST(Boost, APressOnAButtonIsNoHold) {
     struct Case {
         const char* sample;
         bool holdsOnceOverTheRoad;  // the older hold starts when the finger moves off the interface
+        bool betweenTheButtons;
     };
-    for (const Case c : {Case{LEGACY, true}, Case{CAMERA_PAN, false}}) {
-        SCOPED_TRACE(c.sample);
+    for (const Case c : {Case{LEGACY, true, false}, Case{CAMERA_PAN, false, false}, Case{LEGACY, true, true},
+                         Case{CAMERA_PAN, false, true}}) {
+        SCOPED_TRACE(std::string(c.sample) + (c.betweenTheButtons ? ", between the buttons" : ", on ADD"));
         HoldGame game(c.sample);
-        const engine::Vec2 add =
+        engine::Vec2 at =
             engine::RectTransformUtility::GetScreenCenter(*game.buttons.Add().GetGameObject().GetRectTransform());
-        game.Press(add);
+        if (c.betweenTheButtons) {
+            at.x = static_cast<float>(engine::Screen::width()) * 0.5f;
+            const engine::Graphic* hit = engine::EventSystem::RaycastScreen(at);
+            ASSERT_NE(hit, nullptr);
+            ASSERT_EQ(hit->GetGameObject().GetName(), "BottomBar");
+        }
+        game.Press(at);
         game.Game().StepSeconds(0.5);
         EXPECT_FALSE(HoldGame::player().isHolding);
         EXPECT_FALSE(game.Boost().GetRunning());
