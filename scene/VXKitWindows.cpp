@@ -25,6 +25,9 @@ namespace Vexkit {
 namespace {
 
 constexpr std::string_view DEBUG_BUTTON_TEMPLATE = "Vexkit/DebugButton";
+// Low enough that the kit's two buttons and the game's thirteen fit the window's column above the banner.
+constexpr float DEBUG_BUTTON_HEIGHT = 90.0f;
+constexpr float DEBUG_BUTTON_SPACING = 12.0f;
 constexpr std::string_view LANG_SELECTOR_TEMPLATE = "Vexkit/LangSelector";
 constexpr int WINDOW_CANVAS_ORDER = 29500;  // over the game and the kit's announcement, under the ads panels
 
@@ -103,10 +106,11 @@ void BuildCheats(engine::GameObject& root, SettingsDebugWindow& debug) {
     AddKitText(*title, "Debug", 72.0f, INK);
     debug.bClose = AddCloseCross(*box);
     engine::GameObject* content = AddColumn(*box, "Content", {900, 1700}, {0, -1040});
-    debug.bMaxDebugger =
-        AddKitButton(*content, "MediationDebugger", {0.5f, 1.0f}, {900, 130}, {}, ACCENT, "Mediation Debugger", 50.0f);
-    debug.bChooseAB =
-        AddKitButton(*content, "ChooseAB", {0.5f, 1.0f}, {900, 130}, {}, ACCENT, "Choose A/B Sample", 50.0f);
+    content->GetComponent<engine::VerticalLayoutGroup>()->spacing = DEBUG_BUTTON_SPACING;
+    debug.bMaxDebugger = AddKitButton(*content, "MediationDebugger", {0.5f, 1.0f}, {900, DEBUG_BUTTON_HEIGHT}, {},
+                                      ACCENT, "Mediation Debugger", 50.0f);
+    debug.bChooseAB = AddKitButton(*content, "ChooseAB", {0.5f, 1.0f}, {900, DEBUG_BUTTON_HEIGHT}, {}, ACCENT,
+                                   "Choose A/B Sample", 50.0f);
     debug.cheatsContent = content;
     debug.pfDebugButton = std::string(DEBUG_BUTTON_TEMPLATE);
     debug.cheatsWindow = box;
@@ -201,7 +205,7 @@ std::unique_ptr<engine::GameObject> BuildSettingsWindow() {
 
 std::unique_ptr<engine::GameObject> BuildDebugButton() {
     auto root = engine::GameObject::Create("DebugButton", true);
-    root->GetRectTransform()->SetAnchored({0.5f, 1.0f}, {900, 130});
+    root->GetRectTransform()->SetAnchored({0.5f, 1.0f}, {900, DEBUG_BUTTON_HEIGHT});
     engine::Image* image = scene::ui::AddImage(*root, engine::Color::FromRgb(0xD9D4E8), scene::ui::RoundedPanel());
     auto* button = root->AddComponent<engine::Button>();
     button->targetGraphic = image;

@@ -2,14 +2,18 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/Device.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/RectTransform.hpp"
 #include "engine/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasScaling.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/DataManager.hpp"
@@ -194,6 +198,40 @@ TEST(KitWindows, PrivacyButtonAsksForConsentAndBothCloseButtonsHide) {
     engine::Input::InjectPointer(engine::PointerAction::Release, above);
     game.StepFrames(1);
     EXPECT_FALSE(Window().GetGameObject().IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Every button of the debug window, the game's own ones included, takes a tap at its middle: none lies under
+// another button, the window's edge or the advertising banner.
+TEST(KitWindows, EveryDebugButtonTakesATapAtItsMiddle) {
+    GameHarness game(Unlocked());
+    game.StepFrames(1);
+    OpenDebug(game);
+    ASSERT_TRUE(Debug().cheatsWindow->IsActiveSelf());
+    std::vector<engine::Button*> buttons = {Debug().bMaxDebugger.Get(), Debug().bChooseAB.Get()};
+    for (const engine::Ref<engine::Button>& button : Debug().GetCustomButtons()) {
+        buttons.push_back(button.Get());
+    }
+    ASSERT_GE(buttons.size(), 13u);
+    const engine::Rect window = Debug().cheatsWindow->GetRectTransform()->GetCanvasRect();
+    for (const engine::Button* button : buttons) {
+        ASSERT_NE(button, nullptr);
+        const engine::GameObject& object = button->GetGameObject();
+        SCOPED_TRACE(object.GetComponentInChildren<engine::Text>(true)->text);
+        const engine::Rect r = object.GetRectTransform()->GetCanvasRect();
+        EXPECT_GE(r.y, window.y);
+        EXPECT_LE(r.y + r.height, window.y + window.height);
+        const engine::Graphic* hit =
+            engine::EventSystem::RaycastScreen(engine::RectTransformUtility::GetScreenCenter(*object.GetRectTransform()));
+        const engine::GameObject* under = hit != nullptr ? &hit->GetGameObject() : nullptr;
+        while (under != nullptr && under != &object) {
+            under = under->GetParent();
+        }
+        EXPECT_EQ(under, &object);
+    }
 }
 
 }  // namespace
