@@ -6,6 +6,7 @@
 #include "engine/RectTransform.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectMask.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "road/Building.hpp"
@@ -69,8 +70,11 @@ void BuildCard(engine::GameObject& content, MenuBuildings& buildings, const Card
 }
 
 void BuildCarousel(engine::GameObject& box, MenuBuildings& buildings) {
+    // the neighbouring cards stop at the panel's edge
+    engine::GameObject* clip = ui::AddStretched(box, "CardClip");
+    clip->AddComponent<engine::RectMask>();
     // as wide as the screen, so the cards are measured against the screen's middle
-    engine::GameObject* viewport = ui::AddRect(box, "Carousel", {0.5f, 0.5f}, {1242, 600}, {0, 330});
+    engine::GameObject* viewport = ui::AddRect(*clip, "Carousel", {0.5f, 0.5f}, {1242, 600}, {0, 330});
     ui::AddImage(*viewport, engine::Color{1.0f, 1.0f, 1.0f, 0.0f});  // catches the finger between the cards
     engine::GameObject* content = ui::AddRect(*viewport, "Content", {0.5f, 0.5f}, {0, CARD_SIZE.y});
     engine::RectTransform* rect = content->GetRectTransform();

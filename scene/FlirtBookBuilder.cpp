@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectMask.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "road/Tutorial.hpp"
@@ -86,8 +87,11 @@ std::unique_ptr<engine::GameObject> BuildGirlCard() {
 }
 
 void BuildCarousel(engine::GameObject& box, FlirtBook& book) {
+    // the neighbouring cards stop at the book's edge
+    engine::GameObject* clip = ui::AddStretched(box, "CardClip");
+    clip->AddComponent<engine::RectMask>();
     // as wide as the screen, so that the card in the middle of it is the one in the middle of the screen
-    engine::GameObject* view = ui::AddRect(box, "Carousel", {0.5f, 1.0f}, {engine::Screen::REFERENCE_WIDTH, 680}, {0, -540});
+    engine::GameObject* view = ui::AddRect(*clip, "Carousel", {0.5f, 1.0f}, {engine::Screen::REFERENCE_WIDTH, 680}, {0, -540});
     ui::AddImage(*view, engine::Color{1.0f, 1.0f, 1.0f, 0.0f});  // catches the drag over the gaps
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->horizontal = true;

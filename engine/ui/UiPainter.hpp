@@ -42,7 +42,11 @@ public:
 
 private:
     void DrawItem(const ui::DrawItem& item, const UiSnapshot& snapshot);
+    Vec2 Turn(Vec2 canvasPoint) const;  // about the graphic's pivot, still in canvas units
     Vec2 ToPixels(Vec2 canvasPoint) const;
+    bool InsideClip(std::span<const UiVertex> vertices) const;
+    void DrawClipped(const Texture* texture, std::span<const UiVertex> vertices, std::span<const int> indices,
+                     Color color);
 
     render::Renderer& _renderer;
     CanvasScaling _scaling;
@@ -50,7 +54,10 @@ private:
     Quat _rotation;
     Vec2 _pivot;  // canvas point the graphic turns about
     bool _rotated = false;
+    bool _clipped = false;  // a mask above the graphic: draw only what lies inside `_clip`
+    Rect _clip;
     std::vector<render::Vertex> _vertices;
+    std::vector<int> _indices;
 };
 
 }  // namespace engine::ui

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/PointerTarget.hpp"
+#include "engine/ui/RectMask.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/WidgetRegistry.hpp"
 
@@ -16,6 +17,15 @@ namespace {
 
 bool IsLive(const Behaviour& b) {
     return b.GetGameObject().IsInScene() && b.IsActiveAndEnabled();
+}
+
+// An empty overlap keeps its place with no size, so nothing inside it shows.
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x);
+    const float bottom = std::max(a.y, b.y);
+    const float right = std::max(left, std::min(a.x + a.width, b.x + b.width));
+    const float top = std::max(bottom, std::min(a.y + a.height, b.y + b.height));
+    return {left, bottom, right - left, top - bottom};
 }
 
 std::vector<size_t> ScenePath(const GameObject& object) {
@@ -42,6 +52,11 @@ UiSnapshot::WidgetMap UiSnapshot::MapWidgets() {
             widgets[&group->GetGameObject()].group = group;
         }
     }
+    for (RectMask* mask : registry.masks) {
+        if (IsLive(*mask) && mask->GetGameObject().GetRectTransform() != nullptr) {
+            widgets[&mask->GetGameObject()].masks = true;
+        }
+    }
     for (Graphic* graphic : registry.graphics) {
         if (IsLive(*graphic) && graphic->GetRectTransform() != nullptr) {
             widgets[&graphic->GetGameObject()].graphics.push_back(graphic);
@@ -66,9 +81,9 @@ UiSnapshot::GroupState UiSnapshot::Apply(GroupState state, const CanvasGroup* gr
         return state;
     }
     if (group->ignoreParentGroups) {
-        return {group->alpha, group->blocksRaycasts};
+        return {group->alpha, group->blocksRaycasts, state.clipped, state.clip};
     }
-    return {state.alpha * group->alpha, state.blocksRaycasts && group->blocksRaycasts};
+    return {state.alpha * group->alpha, state.blocksRaycasts && group->blocksRaycasts, state.clipped, state.clip};
 }
 
 UiSnapshot::GroupState UiSnapshot::StateAbove(const GameObject& object, const WidgetMap& widgets) {
@@ -147,8 +162,13 @@ void UiSnapshot::Walk(const GameObject& object, const GameObject& canvasObject, 
             return;  // drawn by its own sorting order
         }
         state = Apply(state, entry.group);
+        if (entry.masks) {
+            const Rect own = object.GetRectTransform()->GetCanvasRect();
+            state.clip = state.clipped ? Intersect(state.clip, own) : own;
+            state.clipped = true;
+        }
         for (Graphic* graphic : entry.graphics) {
-            _items.push_back({graphic, state.alpha, state.blocksRaycasts});
+            _items.push_back({graphic, state.alpha, state.blocksRaycasts, state.clipped, state.clip});
         }
     }
     for (const auto& child : object.GetChildren()) {
@@ -159,7 +179,7 @@ void UiSnapshot::Walk(const GameObject& object, const GameObject& canvasObject, 
 Graphic* UiSnapshot::Raycast(Vec2 canvasPoint) const {
     for (auto it = _items.rbegin(); it != _items.rend(); ++it) {
         Graphic* graphic = it->graphic;
-        if (graphic->raycastTarget && it->blocksRaycasts &&
+        if (graphic->raycastTarget && it->blocksRaycasts && (!it->clipped || it->clip.Contains(canvasPoint)) &&
             graphic->GetRectTransform()->GetCanvasRect().Contains(canvasPoint)) {
             return graphic;
         }

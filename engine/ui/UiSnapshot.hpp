@@ -20,6 +20,8 @@ struct DrawItem {
     Graphic* graphic = nullptr;
     float alpha = 1.0f;          // the canvas groups' alpha above it, multiplied
     bool blocksRaycasts = true;  // every canvas group above it lets the pointer hit it
+    bool clipped = false;        // a mask above it: only what lies inside `clip` shows or takes the pointer
+    Rect clip;                   // canvas units, the masks above it intersected
 };
 
 // The live interface at one moment: every active canvas with its graphics in drawing order (canvases by
@@ -38,12 +40,15 @@ private:
     struct ObjectWidgets {
         Canvas* canvas = nullptr;
         CanvasGroup* group = nullptr;
+        bool masks = false;
         std::vector<Graphic*> graphics;
         std::vector<PointerTarget*> targets;
     };
     struct GroupState {
         float alpha = 1.0f;
         bool blocksRaycasts = true;
+        bool clipped = false;
+        Rect clip;
     };
     using WidgetMap = std::unordered_map<const GameObject*, ObjectWidgets>;  // looked up only, never walked
 

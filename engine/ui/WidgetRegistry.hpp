@@ -8,6 +8,7 @@ class Canvas;
 class CanvasGroup;
 class Graphic;
 class PointerTarget;
+class RectMask;
 class Selectable;
 }  // namespace engine
 
@@ -20,6 +21,7 @@ struct WidgetRegistry {
     std::vector<Canvas*> canvases;
     std::vector<Graphic*> graphics;
     std::vector<CanvasGroup*> groups;
+    std::vector<RectMask*> masks;
     std::vector<PointerTarget*> targets;
     std::vector<Selectable*> selectables;
 

@@ -18,8 +18,12 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/ParentConstraint.hpp"
+#include "engine/ui/RectMask.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiPainter.hpp"
+#include "engine/ui/UiSnapshot.hpp"
+#include "engine/render/Renderer.hpp"
 #include "tests/support/HeadlessEngineTest.hpp"
 
 namespace {
@@ -85,6 +89,64 @@ TEST_F(UiFixture, RaycastPicksTheTopmostTarget) {
         SCOPED_TRACE(c.hit);
         EXPECT_EQ(NameOf(engine::EventSystem::RaycastScreen(ToScreen(c.at))), c.hit);
     }
+}
+
+// Keeps every corner it is asked to draw, in output pixels.
+class CornerRecorder final : public engine::render::Renderer {
+public:
+    bool DrawsAnything() const override { return true; }
+    int GetOutputWidth() const override { return 414; }
+    int GetOutputHeight() const override { return 896; }
+    void BeginFrame(engine::Color) override {}
+    void DrawGeometry(const engine::Texture*, std::span<const engine::render::Vertex> vertices,
+                      std::span<const int> indices) override {
+        for (const int i : indices) {
+            corners.push_back(vertices[static_cast<size_t>(i)]);
+        }
+    }
+    void Present() override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+    std::vector<engine::render::Vertex> corners;
+};
+
+// A card half past its mask's right edge: only its inner half is drawn, with the texture's left half, and
+// only that half takes the pointer; what lies inside the mask is drawn as before.
+TEST_F(UiFixture, AMaskClipsWhatIsDrawnBelowItAndWhereThePointerReaches) {
+    engine::GameObject* canvas = NewCanvas();
+    AddImage(*canvas, "behind", {0, 0, 1242, 2688});
+    engine::GameObject* mask = AddRect(*canvas, "mask", {100, 100, 400, 400});
+    mask->AddComponent<engine::RectMask>();
+    AddImage(*mask, "card", {200, 50, 400, 200});     // 300 to 700 across the canvas
+    AddImage(*mask, "inside", {50, 250, 100, 100});  // 150 to 250
+    Step();
+
+    for (const auto& [at, hit] : {std::pair{Vec2{350, 250}, "card"}, std::pair{Vec2{600, 250}, "behind"},
+                                  std::pair{Vec2{200, 400}, "inside"}}) {
+        SCOPED_TRACE(hit);
+        EXPECT_EQ(NameOf(engine::EventSystem::RaycastScreen(ToScreen(at))), hit);
+    }
+
+    CornerRecorder target;
+    const engine::ui::CanvasScaling scaling = engine::ui::CanvasScaling::ForScreen();
+    engine::ui::UiPainter(target, scaling).DrawSnapshot(engine::ui::UiSnapshot::Capture());
+    ASSERT_EQ(target.corners.size() % 3, 0u);
+    const float maskRight = ToScreen({500, 0}).x;
+    const float cardLeft = ToScreen({300, 0}).x;
+    size_t cardCorners = 0;
+    float cardRight = 0.0f;
+    for (size_t i = 6; i < target.corners.size(); ++i) {  // after the two triangles behind everything
+        const engine::render::Vertex& v = target.corners[i];
+        EXPECT_LE(v.position.x, maskRight + 1e-3f);
+        if (v.position.x >= cardLeft - 1e-3f && v.position.y < ToScreen({0, 340}).y) {
+            ++cardCorners;
+            cardRight = std::max(cardRight, v.position.x);
+            if (std::abs(v.position.x - maskRight) < 1e-3f) {
+                EXPECT_NEAR(v.uv.x, 0.5f, 1e-4f);  // the cut falls half way across the texture
+            }
+        }
+    }
+    EXPECT_GE(cardCorners, 6u);
+    EXPECT_NEAR(cardRight, maskRight, 1e-3f);
 }
 
 TEST_F(UiFixture, ClickIsAPressAndReleaseOnTheSameInteractableButton) {
