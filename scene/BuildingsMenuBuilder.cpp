@@ -19,7 +19,7 @@
 namespace scene {
 namespace {
 
-constexpr engine::Color PINK = engine::Color::FromRgb(0xE84C7D);
+using ui::PINK;
 constexpr engine::Color PLUM = engine::Color::FromRgb(0x4A1942);
 constexpr engine::Color CARD_BACK = engine::Color::FromRgb(0xFFFFFF);
 constexpr engine::Color BUY_COLOR = engine::Color::FromRgb(0xFFC93C);

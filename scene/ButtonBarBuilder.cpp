@@ -34,9 +34,9 @@ namespace scene {
 namespace {
 
 constexpr engine::Vec2 BUTTON_SIZE{270.0f, 330.0f};
-constexpr engine::Color LOCK_SHADE{0.05f, 0.02f, 0.08f, 0.55f};
-constexpr engine::Color PINK = engine::Color::FromRgb(0xE84C7D);
-constexpr engine::Color INK = engine::Color::FromRgb(0x3A1030);
+using ui::LOCK_SHADE;
+using ui::PINK;
+using ui::INK;
 constexpr int32_t ADD_DESTINATION = 0;
 constexpr int32_t NEW_FLIRT_DESTINATION = 1;
 

@@ -27,11 +27,11 @@ using dating_ui::AddClose;
 using dating_ui::AddLabel;
 using dating_ui::AddPicture;
 
-constexpr engine::Color PINK = engine::Color::FromRgb(0xE84C7D);
-constexpr engine::Color CREAM = engine::Color::FromRgb(0xFFF4E8);
-constexpr engine::Color INK = engine::Color::FromRgb(0x3A1030);
+using ui::PINK;
+using ui::CREAM;
+using ui::INK;
 constexpr engine::Color SHADE{0.05f, 0.02f, 0.08f, 0.75f};
-constexpr engine::Color LOCK_SHADE{0.05f, 0.02f, 0.08f, 0.55f};
+using ui::LOCK_SHADE;
 constexpr engine::Color GOLDEN = engine::Color::FromRgb(0xFFC400);
 
 // A full-screen dimmed root with a cream box: the frame of every dating screen.

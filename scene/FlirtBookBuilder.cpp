@@ -24,7 +24,7 @@
 namespace scene {
 namespace {
 
-constexpr engine::Color PINK = engine::Color::FromRgb(0xE84C7D);
+using ui::PINK;
 constexpr engine::Color DEEP = engine::Color::FromRgb(0x5A1846);
 constexpr engine::Color PAPER = engine::Color::FromRgb(0xFFF1F6);
 constexpr engine::Color GOLD = engine::Color::FromRgb(0xF5B100);

@@ -15,7 +15,7 @@
 namespace scene {
 namespace {
 
-constexpr engine::Color PINK = engine::Color::FromRgb(0xE84C7D);
+using ui::PINK;
 constexpr engine::Color PLUM = engine::Color::FromRgb(0x4A1942);
 constexpr engine::Color CLAIM = engine::Color::FromRgb(0x7C6A86);
 constexpr engine::Color CLAIM_RV = engine::Color::FromRgb(0x2E9E5B);

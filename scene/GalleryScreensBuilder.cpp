@@ -32,12 +32,12 @@ using dating_ui::AddClose;
 using dating_ui::AddLabel;
 using dating_ui::AddPicture;
 
-constexpr engine::Color PINK = engine::Color::FromRgb(0xE84C7D);
-constexpr engine::Color CREAM = engine::Color::FromRgb(0xFFF4E8);
-constexpr engine::Color INK = engine::Color::FromRgb(0x3A1030);
+using ui::PINK;
+using ui::CREAM;
+using ui::INK;
 constexpr engine::Color MUTED = engine::Color::FromRgb(0x8A6A7A);
 constexpr engine::Color NIGHT{0.08f, 0.02f, 0.10f, 0.96f};
-constexpr engine::Color LOCK_SHADE{0.05f, 0.02f, 0.08f, 0.55f};
+using ui::LOCK_SHADE;
 constexpr float MINIATURE_WIDTH = 200.0f;
 constexpr float MINIATURE_HEIGHT = 266.0f;  // the selfies' 3:4
 constexpr float COMMENTS_HEADER_HEIGHT = 668.0f;

@@ -20,7 +20,7 @@
 namespace scene {
 namespace {
 
-constexpr engine::Color PINK = engine::Color::FromRgb(0xE84C7D);
+using ui::PINK;
 constexpr engine::Color SCREEN = engine::Color::FromRgb(0xFFFFFF);
 constexpr engine::Color HEADER = engine::Color::FromRgb(0xFBE3EC);
 constexpr engine::Color INK = engine::Color::FromRgb(0x4A2340);

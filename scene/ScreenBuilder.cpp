@@ -17,8 +17,8 @@
 namespace scene {
 namespace {
 
-constexpr engine::Color PINK = engine::Color::FromRgb(0xE84C7D);
-constexpr engine::Color CREAM = engine::Color::FromRgb(0xFFF4E8);
+using ui::PINK;
+using ui::CREAM;
 
 }  // namespace
 

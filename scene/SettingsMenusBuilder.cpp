@@ -23,7 +23,7 @@
 namespace scene {
 namespace {
 
-constexpr engine::Color PINK = engine::Color::FromRgb(0xE84C7D);
+using ui::PINK;
 constexpr engine::Color PLUM = engine::Color::FromRgb(0x3B1838);
 constexpr engine::Color VIOLET = engine::Color::FromRgb(0x7A4FB8);
 constexpr engine::Color INK = engine::Color::FromRgb(0xB0305C);

@@ -10,7 +10,7 @@
 namespace scene {
 namespace {
 
-constexpr engine::Color PINK = engine::Color::FromRgb(0xE84C7D);
+using ui::PINK;
 
 // A round pink button without a caption: these menus are never shown, so nothing on them is translated.
 engine::Button* AddPlainButton(engine::GameObject& parent, const char* name, engine::Vec2 position) {
