@@ -24,8 +24,11 @@ namespace bench {
 constexpr int FULL_ROAD_HEARTS = 50;
 constexpr int FULL_ROAD_SPOTS = 30;
 
+enum class Store { File, Memory };
+
 struct FullRoad {
-    explicit FullRoad(int hearts = FULL_ROAD_HEARTS, int spots = FULL_ROAD_SPOTS) : game(Options(hearts, spots)) {
+    explicit FullRoad(int hearts = FULL_ROAD_HEARTS, int spots = FULL_ROAD_SPOTS, Store store = Store::File)
+        : game(Options(hearts, spots, store)) {
         scene::RegisterRoadTemplates();
         scene::RegisterSpotTemplates();
         game.StepFrames(2);
@@ -40,8 +43,9 @@ struct FullRoad {
         game.StepSeconds(3.0);  // the train settles into its places
     }
 
-    static GameHarness::Options Options(int hearts, int spots) {
+    static GameHarness::Options Options(int hearts, int spots, Store store) {
         GameHarness::Options options;
+        options.storeInMemory = store == Store::Memory;
         options.seedStore = [hearts, spots](engine::PreferenceStore& store) {
             std::string train;
             for (int i = 0; i < hearts; ++i) {

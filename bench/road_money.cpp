@@ -26,6 +26,8 @@
 
 namespace {
 
+using bench::Store;
+
 // A game some way in: a long train on the fifth map (the first that allows 17 hearts), three spots with levelled
 // girls, a rebirth behind it.
 GameHarness::Options LateGame() {
@@ -157,13 +159,14 @@ BENCHMARK(BM_CrossingFullRoadBookBadge)
     ->Unit(benchmark::kMicrosecond);
 
 // Minutes of play on the full road, every frame and every crossing's flush, against as many bare commits as
-// the run made crossings.
-void BM_HourScaleRun(benchmark::State& state) {
+// the run made crossings. The same run on a store without a file commits nothing: what is left is the game's
+// own work, against the same floor.
+void HourScaleRun(benchmark::State& state, Store store) {
     const auto seconds = static_cast<double>(state.range(0));
     double ratio = 0.0;
     double perSecond = 0.0;
     for (auto _ : state) {
-        bench::FullRoad road;
+        bench::FullRoad road(bench::FULL_ROAD_HEARTS, bench::FULL_ROAD_SPOTS, store);
         bench::BareCommit floor;
         MoneyChanges crossings(road.game);
         const double played = bench::TimeOf([&] { road.game.StepSeconds(seconds); });
@@ -171,11 +174,22 @@ void BM_HourScaleRun(benchmark::State& state) {
         state.SetIterationTime(played);
         ratio = floorSeconds > 0.0 ? played / floorSeconds : 0.0;
         perSecond = static_cast<double>(crossings.count) / seconds;
-        state.SetLabel(road.Label() + ", " + std::to_string(static_cast<int>(seconds)) + " s of play");
+        state.SetLabel(road.Label() + ", " + std::to_string(static_cast<int>(seconds)) + " s of play" +
+                       (store == Store::Memory ? ", no store file" : ""));
     }
     state.counters["x bare commits"] = ratio;
     state.counters["crossings/s of play"] = perSecond;
 }
+
+void BM_HourScaleRun(benchmark::State& state) { HourScaleRun(state, Store::File); }
 BENCHMARK(BM_HourScaleRun)->Apply(bench::WithMin)->Arg(600)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_HourScaleRunNoFile(benchmark::State& state) { HourScaleRun(state, Store::Memory); }
+BENCHMARK(BM_HourScaleRunNoFile)
+    ->Apply(bench::WithMin)
+    ->Arg(600)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

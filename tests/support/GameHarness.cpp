@@ -1,5 +1,6 @@
 #include "tests/support/GameHarness.hpp"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/Log.hpp"
@@ -32,6 +33,9 @@ void GameHarness::Boot() {
     options.clock = std::move(clock);
     options.seed = _options.seed;
     options.dataFolder = _folder.Path();
+    if (_options.storeInMemory) {
+        std::filesystem::create_directory(_folder.Path() + "/" + std::string(engine::PreferenceStore::FILE_NAME));
+    }
     options.device.systemLanguage = _options.language;
     options.device.systemMemoryMegabytes = _options.systemMemoryMegabytes;
     options.device.graphicsMemoryMegabytes = _options.graphicsMemoryMegabytes;

@@ -36,6 +36,7 @@ public:
         std::string studioServer;  // the studio server's address; none: no server ever answers
         std::string caFile;        // a certificate bundle the web client trusts besides the system's
         engine::NetworkReachability reachability = engine::NetworkReachability::ViaLocalAreaNetwork;
+        bool storeInMemory = false;  // the store finds no file it can open and keeps every value in memory
     };
 
     GameHarness();
