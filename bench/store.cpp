@@ -1,6 +1,6 @@
 // Cost of a store flush of one changed key, against the cheapest SQLite commit of one row on the same kind of
 // file (WAL, synchronous NORMAL, the store's table, a few hundred keys, statements prepared once), and what
-// SQLite's exclusive locking mode would take off that floor. Then the cost of opening such a store, and of the
+// SQLite's exclusive locking mode, which the store holds its file in, takes off that floor. Then the cost of opening such a store, and of the
 // full and the quick check that opening runs on it.
 #include <benchmark/benchmark.h>
 

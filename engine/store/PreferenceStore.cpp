@@ -223,7 +223,10 @@ std::unique_ptr<PreferenceFile> PreferenceFile::Open(const std::string& path, Pr
         error = SqliteError{SQLITE_READONLY, "the file is read-only"};
         return nullptr;
     }
-    if (!file->Configure(path, error) || !file->Check(error) || !file->Execute(CREATE_TABLE_SQL, error) ||
+    // Held from the first read to the close: a commit takes no file locks and the log's index stays in memory
+    // (set before the log is first opened), about half of a flush's cost. Nobody else opens a player's store.
+    if (!file->Execute("PRAGMA locking_mode=EXCLUSIVE", error) || !file->Configure(path, error) ||
+        !file->Check(error) || !file->Execute(CREATE_TABLE_SQL, error) ||
         !file->Execute("PRAGMA synchronous=NORMAL", error) || !file->CheckTable(error) || !file->PrepareAll(error) || !file->Load(path, values, error)) {
         values.clear();
         return nullptr;

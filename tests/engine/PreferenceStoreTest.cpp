@@ -98,6 +98,12 @@ protected:
     }
 }
 
+// The open store holds the file's lock until it closes, as a running game does: a reopen closes it first.
+void Reopen(std::unique_ptr<PreferenceStore>& store, const std::string& path) {
+    store.reset();
+    store = PreferenceStore::Open(path);
+}
+
 void KillAndReap(pid_t child) {
     kill(child, SIGKILL);
     int status = 0;
@@ -129,13 +135,13 @@ TEST_F(PreferenceStoreTest, KindsAreKeptApartPerKey) {
             EXPECT_EQ(store->GetString(r.key, "def"), r.asString);
         }
         ASSERT_TRUE(store->Flush());
-        store = PreferenceStore::Open(path);
+        Reopen(store, path);
     }
 
     store->SetString("I", "now text");
     store->SetInt("S", 3);
     ASSERT_TRUE(store->Flush());
-    store = PreferenceStore::Open(path);
+    Reopen(store, path);
     EXPECT_EQ(store->GetInt("I", -1), -1);
     EXPECT_EQ(store->GetString("I", ""), "now text");
     EXPECT_EQ(store->GetString("S", "def"), "def");
@@ -195,7 +201,7 @@ TEST_F(PreferenceStoreTest, DeletesAndDeleteAllReachTheFile) {
     store->DeleteKey("never there");
     EXPECT_FALSE(store->HasKey("B"));
     ASSERT_TRUE(store->Flush());
-    store = PreferenceStore::Open(path);
+    Reopen(store, path);
     EXPECT_EQ(store->GetInt("A", 0), 1);
     EXPECT_FALSE(store->HasKey("B"));
     EXPECT_EQ(store->GetString("C", ""), "3");
@@ -206,7 +212,7 @@ TEST_F(PreferenceStoreTest, DeletesAndDeleteAllReachTheFile) {
     store->SetInt("D", 4);
     EXPECT_FALSE(store->HasKey("A"));
     ASSERT_TRUE(store->Flush());
-    store = PreferenceStore::Open(path);
+    Reopen(store, path);
     EXPECT_FALSE(store->HasKey("A"));
     EXPECT_FALSE(store->HasKey("B"));
     EXPECT_FALSE(store->HasKey("C"));
@@ -214,7 +220,7 @@ TEST_F(PreferenceStoreTest, DeletesAndDeleteAllReachTheFile) {
 
     store->DeleteAll();
     ASSERT_TRUE(store->Flush());
-    store = PreferenceStore::Open(path);
+    Reopen(store, path);
     EXPECT_FALSE(store->HasKey("D"));
 }
 
@@ -245,12 +251,12 @@ TEST_F(PreferenceStoreTest, FlushWithNothingToDoLeavesTheFilesUntouched) {
 }
 
 TEST_F(PreferenceStoreTest, FailedFlushKeepsChangesForTheNextOne) {
-    const std::string path = PathOf("busy.db");
+    const std::string path = PathOf("full.db");
+    FaultyVfs vfs("full.db");
     auto store = PreferenceStore::Open(path);
     store->SetInt("A", 1);
     ASSERT_TRUE(store->Flush());
-    RawConnection other(path);
-    ASSERT_TRUE(other.Execute("BEGIN IMMEDIATE"));  // another writer holds the file
+    vfs.Set({.writeError = SQLITE_FULL});  // the disk fills up
 
     store->SetInt("A", 2);
     store->DeleteAll();
@@ -259,10 +265,10 @@ TEST_F(PreferenceStoreTest, FailedFlushKeepsChangesForTheNextOne) {
     EXPECT_TRUE(store->HasUnflushedChanges());
     EXPECT_TRUE(Log::CapturedContains("stay pending"));
 
-    ASSERT_TRUE(other.Execute("ROLLBACK"));
+    vfs.Set({});
     EXPECT_TRUE(store->Flush());
     EXPECT_FALSE(store->HasUnflushedChanges());
-    store = PreferenceStore::Open(path);
+    Reopen(store, path);
     EXPECT_FALSE(store->HasKey("A"));
     EXPECT_EQ(store->GetInt("B", 0), 3);
 }
@@ -418,7 +424,7 @@ TEST_F(PreferenceStoreTest, CorruptFileIsMovedAsideAndAFreshStoreOpens) {
 
         store->SetInt("AFTER", 1);
         ASSERT_TRUE(store->Flush());
-        store = PreferenceStore::Open(path);
+        Reopen(store, path);
         EXPECT_EQ(store->GetInt("AFTER", 0), 1);
     }
 }
@@ -496,15 +502,25 @@ TEST_F(PreferenceStoreTest, DanglingLinkIsLeftInPlace) {
     EXPECT_TRUE(MovedAside("link.db").empty());
 }
 
-TEST_F(PreferenceStoreTest, FlushWaitsOutAMomentaryLock) {
+// Another program's moment on the file (a reader with sqlite3) is waited out at the start. From then on the
+// store holds the file: nobody else reads or writes it while the game runs, so no flush meets a lock.
+TEST_F(PreferenceStoreTest, OpenWaitsOutAMomentaryLockThenHoldsTheFile) {
+    const std::string path = PathOf("busy.db");
+    MakeHealthyStore(path);
     FaultyVfs vfs("busy.db");
-    auto store = PreferenceStore::Open(PathOf("busy.db"));
+    vfs.Set({.busyLocks = 3});
+    auto store = PreferenceStore::Open(path);
     ASSERT_TRUE(store->IsPersistent());
-    vfs.Set({.busyWriteLocks = 3});
-    store->SetInt("MONEY", 5);
-    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(store->GetString("MONEY", ""), "1234");
     EXPECT_EQ(vfs.BusyAnswers(), 3);
     EXPECT_GT(vfs.MicrosecondsSlept(), 0);
+
+    RawConnection other(path);
+    EXPECT_FALSE(other.Execute("SELECT count(*) FROM preferences"));
+    store->SetString("MONEY", "5");
+    EXPECT_TRUE(store->Flush());
+    store.reset();
+    EXPECT_TRUE(other.Execute("SELECT count(*) FROM preferences"));
 }
 
 // A new file has nothing to lose and opens without waiting for the disk; once it holds flushes, closing folds

@@ -32,8 +32,8 @@ TEST(Startup, FirstLaunchOnAnEmptyStoreEndsPlayingOnMapZero) {
 TEST(Startup, AFirstRunKilledAfterItsFirstFrameKeepsItsLaunchCounts) {
     GameHarness game;
     game.StepFrames(1);
-    auto flushed = engine::PreferenceStore::Open(game.DataFolder() + "/" +
-                                                 std::string(engine::PreferenceStore::FILE_NAME));
+    const std::unique_ptr<GameHarness::FlushedStore> copy = game.Flushed();
+    const engine::PreferenceStore* flushed = copy->store.get();
     EXPECT_EQ(flushed->GetInt("PLAYER_LAUNCH_COUNT", 0), 1);
     EXPECT_EQ(flushed->GetInt("VX_PLAYER_LAUNCH_COUNT1", 0), 1);
     ASSERT_TRUE(game.HasStored("VX_PLAYER_SAMPLE1"));  // the sample drawn at the first start stays the player's

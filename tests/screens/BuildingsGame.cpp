@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include <sqlite3.h>
 
 #include "engine/GameObject.hpp"
 #include "engine/store/PreferenceStore.hpp"
@@ -102,23 +101,7 @@ int BuildingsGame::Count(const std::string& eventName) const {
     return found != _counts.end() ? found->second : 0;
 }
 
-int BuildingsGame::FlushedInt(const std::string& key) const {
-    const std::string path = _game.DataFolder() + "/" + std::string(engine::PreferenceStore::FILE_NAME);
-    sqlite3* db = nullptr;
-    int value = -1;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* query = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = ?", -1, &query, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(query) == SQLITE_ROW) {
-                value = sqlite3_column_int(query, 0);
-            }
-        }
-        sqlite3_finalize(query);
-    }
-    sqlite3_close(db);
-    return value;
-}
+int BuildingsGame::FlushedInt(const std::string& key) const { return _game.Flushed()->store->GetInt(key, -1); }
 
 std::vector<std::string> BuildingsGame::BubbleTexts() {
     std::vector<std::string> texts;

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int WAL_WRITE_LOCK = 0;  // the log's writer lock is the first slot of its shared index
-
 struct State {
     std::string suffix;
     FaultyVfs::Faults faults;
@@ -57,7 +55,14 @@ int Sync(sqlite3_file* file, int flags) {
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
     return RealOf(file)->pMethods->xFileSize(RealOf(file), size);
 }
-int Lock(sqlite3_file* file, int level) { return RealOf(file)->pMethods->xLock(RealOf(file), level); }
+int Lock(sqlite3_file* file, int level) {
+    if (Of(file)->isMain && active->faults.busyLocks > 0) {
+        --active->faults.busyLocks;
+        ++active->busyAnswers;
+        return SQLITE_BUSY;
+    }
+    return RealOf(file)->pMethods->xLock(RealOf(file), level);
+}
 int Unlock(sqlite3_file* file, int level) { return RealOf(file)->pMethods->xUnlock(RealOf(file), level); }
 int CheckReservedLock(sqlite3_file* file, int* out) {
     return RealOf(file)->pMethods->xCheckReservedLock(RealOf(file), out);
@@ -74,13 +79,6 @@ int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile**
 }
 
 int ShmLock(sqlite3_file* file, int offset, int count, int flags) {
-    const bool writeLock = offset == WAL_WRITE_LOCK && (flags & SQLITE_SHM_LOCK) != 0 &&
-                           (flags & SQLITE_SHM_EXCLUSIVE) != 0;
-    if (Of(file)->isMain && writeLock && active->faults.busyWriteLocks > 0) {
-        --active->faults.busyWriteLocks;
-        ++active->busyAnswers;
-        return SQLITE_BUSY;
-    }
     return RealOf(file)->pMethods->xShmLock(RealOf(file), offset, count, flags);
 }
 

@@ -12,7 +12,7 @@ public:
         bool openReadOnly = false;  // the main file opens as though its mode forbade writing
         int readError = 0;        // answer to every read of the main file
         int writeError = 0;       // answer to every write of any matching file, the log included
-        int busyWriteLocks = 0;   // so many attempts at the log's write lock are answered busy first
+        int busyLocks = 0;        // so many attempts at the main file's lock are answered busy first
     };
 
     explicit FaultyVfs(std::string suffix);

@@ -134,6 +134,17 @@ void GameHarness::Subscribe(const std::string& eventName, std::function<void()> 
     Events().SubscribeToEvent(eventName, engine::MakeHandler<>(std::move(handler)));
 }
 
+std::unique_ptr<GameHarness::FlushedStore> GameHarness::Flushed() const {
+    auto flushed = std::make_unique<FlushedStore>();
+    const std::string name(engine::PreferenceStore::FILE_NAME);
+    for (const std::string& file : {name, name + "-wal"}) {
+        std::error_code absent;  // no log: everything is in the file
+        std::filesystem::copy_file(_folder.Path() + "/" + file, flushed->folder.Path() + "/" + file, absent);
+    }
+    flushed->store = engine::PreferenceStore::Open(flushed->folder.Path() + "/" + name);
+    return flushed;
+}
+
 bool GameHarness::HasStored(const std::string& key) const { return engine::PreferenceStore::Current()->HasKey(key); }
 
 std::string GameHarness::StoredString(const std::string& key) const {

@@ -9,6 +9,7 @@
 #include "engine/Context.hpp"
 #include "engine/Device.hpp"
 #include "engine/Engine.hpp"
+#include "engine/store/PreferenceStore.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace engine {
@@ -57,6 +58,13 @@ public:
     EventManager& Events();
     void Subscribe(const std::string& eventName, std::function<void()> handler);
 
+    // What a process killed now would leave on disk: the store's file and its log copied aside as they are
+    // (the running game holds the file itself) and opened there.
+    struct FlushedStore {
+        TempFolder folder;
+        std::unique_ptr<engine::PreferenceStore> store;
+    };
+    std::unique_ptr<FlushedStore> Flushed() const;
     bool HasStored(const std::string& key) const;
     std::string StoredString(const std::string& key) const;
     int32_t StoredInt(const std::string& key, int32_t defaultValue = 0) const;
