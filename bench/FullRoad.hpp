@@ -40,6 +40,12 @@ struct FullRoad {
             system.menuGame->moneyManager = manager;
             manager->Reset();
         }
+        // A train longer than the last map sells (it caps a stored one) is laid behind the last heart, only to
+        // show how a frame's cost grows with the hearts.
+        DriverManager& drivers = *CurrentMap().driverManager;
+        for (int i = drivers.GetDriverCount(); i < hearts; ++i) {
+            drivers.CreateDriverBehindLast(i % DriverManager::MAX_LEVEL, false);
+        }
         game.StepSeconds(3.0);  // the train settles into its places
     }
 

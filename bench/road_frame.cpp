@@ -107,10 +107,11 @@ void BM_RoadWorldWindowSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_RoadWorldWindowSoftware)->Apply(bench::WithMin)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The same frame with a short, a middling and the longest train the last map lets a player buy: a flat cost
-// per heart keeps the 50-heart frame within 2.1 times the 25-heart one.
+// The same frame with a short, a middling and the longest train the last map lets a player buy, then trains
+// of twice and four times that: a flat cost per heart keeps the 200-heart frame within 4.2 times the 50-heart one.
 void BM_FrameCostPerHeart(benchmark::State& state) {
-    constexpr std::array<int, 3> TRAINS = {10, 25, bench::FULL_ROAD_HEARTS};
+    constexpr std::array<int, 5> TRAINS = {10, 25, bench::FULL_ROAD_HEARTS, 100, 200};
+    constexpr size_t FULL = 2;
     constexpr int FRAMES = 600;
     std::array<double, TRAINS.size()> frameSeconds{};
     for (auto _ : state) {
@@ -128,7 +129,8 @@ void BM_FrameCostPerHeart(benchmark::State& state) {
         state.counters["us/frame " + hearts] = 1e6 * frameSeconds[i];
         state.counters["us/heart " + hearts] = 1e6 * frameSeconds[i] / TRAINS[i];
     }
-    state.counters["50 vs 25 hearts"] = frameSeconds[2] / frameSeconds[1];
+    state.counters["50 vs 25 hearts"] = frameSeconds[FULL] / frameSeconds[1];
+    state.counters["200 vs 50 hearts"] = frameSeconds.back() / frameSeconds[FULL];
 }
 BENCHMARK(BM_FrameCostPerHeart)->Apply(bench::WithMin)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
