@@ -253,7 +253,9 @@ bool PreferenceFile::ReadOnly(const std::string& path, PreferenceStore::Values& 
 
 bool PreferenceFile::Write(const PreferenceStore::Values& values, const PreferenceStore::KeySet& dirtyKeys,
                            bool deleteAllFirst, SqliteError& error) {
-    bool ok = Step(_begin.get(), error);
+    // A lone change is its own transaction: SQLite commits one statement atomically, without two more steps.
+    const bool alone = !deleteAllFirst && dirtyKeys.size() == 1;
+    bool ok = alone || Step(_begin.get(), error);
     if (ok && deleteAllFirst) {
         ok = Step(_deleteAll.get(), error);
     }
@@ -261,7 +263,7 @@ bool PreferenceFile::Write(const PreferenceStore::Values& values, const Preferen
         const auto found = values.find(*key);
         ok = found != values.end() ? Upsert(found->first, found->second, error) : Delete(*key, error);
     }
-    ok = ok && Step(_commit.get(), error);
+    ok = ok && (alone || Step(_commit.get(), error));
     if (!ok && sqlite3_get_autocommit(_connection.get()) == 0) {
         SqliteError ignored;  // the first error is the one worth reporting
         Step(_rollback.get(), ignored);
