@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/GameObject.hpp"
@@ -46,6 +47,8 @@ constexpr float SAMPLES_PER_UNIT = 6.0f;
 constexpr size_t MIN_ROAD_SAMPLES = 64;
 constexpr size_t MAX_ROAD_SAMPLES = 2048;
 constexpr int DISC_SEGMENTS = 20;
+constexpr size_t DISC_POINTS = DISC_SEGMENTS + 1;  // the middle, then the rim
+constexpr float DISC_HEIGHT = 0.01f;               // just above the ground, under what stands on it
 constexpr float OFF_SCREEN_MARGIN = 2.0f;  // pixels
 // Where a projected corner lies: behind the eye, or past a side of the output. A quad whose every corner is
 // past one side draws no pixel.
@@ -132,16 +135,16 @@ bool InFront(const engine::Vec3& screen) {
     return screen.z > CameraBehaviour::NEAR_PLANE;
 }
 
-engine::render::Vertex ToVertex(const engine::Vec3& screen, engine::Color color, engine::Vec2 uv = {}) {
-    return {{screen.x, screen.y}, color, uv};
-}
-
 // How a heart's model is squashed by its animator's pop and merge states: (width, height) factors.
 engine::Vec2 AnimatorSquash(const engine::Animator* animator) {
     if (animator == nullptr) {
         return {1.0f, 1.0f};
     }
     const std::string& state = animator->GetCurrentStateName();
+    const bool pop = state == "DriverPop";
+    if (!pop && state != "DriverSquish") {
+        return {1.0f, 1.0f};  // resting, as a heart is most of the time
+    }
     float length = 0.0f;
     for (const engine::Animator::State& entry : animator->states) {
         if (entry.name == state) {
@@ -149,16 +152,13 @@ engine::Vec2 AnimatorSquash(const engine::Animator* animator) {
         }
     }
     const float t = length > 0.0f ? engine::Clamp01(animator->GetStateTime() / length) : 1.0f;
-    if (state == "DriverPop") {
+    if (pop) {
         // grows from nothing past its size and settles back
         const float s = 1.0f + 2.70158f * std::pow(t - 1.0f, 3.0f) + 1.70158f * std::pow(t - 1.0f, 2.0f);
         return {s, s};
     }
-    if (state == "DriverSquish") {
-        const float wave = std::sin(t * engine::PI) * 0.3f;
-        return {1.0f + wave, 1.0f - wave};
-    }
-    return {1.0f, 1.0f};
+    const float wave = std::sin(t * engine::PI) * 0.3f;
+    return {1.0f + wave, 1.0f - wave};
 }
 
 }  // namespace
@@ -186,6 +186,7 @@ void RoadRenderer::OnDisable() {
     _textOrder.clear();
     _textBytes = 0;
     _drawnTexts.clear();
+    _drawnTextAt.clear();
 }
 
 CameraBehaviour::View RoadRenderer::CurrentView(float width, float height) const {
@@ -360,7 +361,12 @@ void RoadRenderer::DrawLayer(StillLayer& layer, const CameraBehaviour::View& vie
 }
 
 void RoadRenderer::ProjectLayer(StillLayer& layer, const CameraBehaviour::View& view) {
-    const size_t count = layer.world[0].size();
+    // four points at a time: a lane's comparison is all ones where it holds. The arrays run on to a whole
+    // number of lanes; no quad has a corner in that tail.
+    using Floats = float __attribute__((vector_size(16)));
+    using Mask = int32_t __attribute__((vector_size(16)));
+    constexpr size_t LANES = sizeof(Floats) / sizeof(float);
+    const size_t count = (layer.world[0].size() + LANES - 1) / LANES * LANES;
     for (std::vector<float>& axis : layer.screen) {
         axis.resize(count);
     }
@@ -372,12 +378,20 @@ void RoadRenderer::ProjectLayer(StillLayer& layer, const CameraBehaviour::View& 
     const float bottom = -OFF_SCREEN_MARGIN;
     const float right = view.Width() + OFF_SCREEN_MARGIN;
     const float top = view.Height() + OFF_SCREEN_MARGIN;
-    for (size_t i = 0; i < count; ++i) {
-        const float x = layer.screen[0][i];
-        const float y = layer.screen[1][i];
-        layer.outside[i] = static_cast<uint8_t>((layer.screen[2][i] > CameraBehaviour::NEAR_PLANE ? 0 : BEHIND) |
-                                                (x < left ? PAST_LEFT : 0) | (x > right ? PAST_RIGHT : 0) |
-                                                (y < bottom ? PAST_BOTTOM : 0) | (y > top ? PAST_TOP : 0));
+    const auto load = [&layer](size_t axis, size_t at) {
+        Floats lanes;
+        std::memcpy(&lanes, layer.screen[axis].data() + at, sizeof(lanes));
+        return lanes;
+    };
+    for (size_t i = 0; i < count; i += LANES) {
+        const Floats x = load(0, i);
+        const Floats y = load(1, i);
+        const Floats z = load(2, i);
+        const Mask past = (~(z > CameraBehaviour::NEAR_PLANE) & BEHIND) | ((x < left) & PAST_LEFT) |
+                          ((x > right) & PAST_RIGHT) | ((y < bottom) & PAST_BOTTOM) | ((y > top) & PAST_TOP);
+        for (size_t lane = 0; lane < LANES; ++lane) {
+            layer.outside[i + lane] = static_cast<uint8_t>(past[lane]);
+        }
     }
 }
 
@@ -541,20 +555,23 @@ void RoadRenderer::DrawGroundDisc(const CameraBehaviour::View& view, engine::Vec
         }
         return points;
     }();
-    const engine::Vec3 middle = view.WorldToScreenPoint({centre.x, 0.01f, centre.z});
-    if (!InFront(middle)) {
-        return;
-    }
-    std::array<engine::render::Vertex, DISC_SEGMENTS + 1> vertices;
-    vertices[0] = ToVertex(middle, color);
+    // the middle, then the rim, projected together
+    std::array<std::array<float, DISC_POINTS>, 3> world;
+    std::array<std::array<float, DISC_POINTS>, 3> screen;
+    world[0][0] = centre.x;
+    world[2][0] = centre.z;
     for (size_t i = 0; i < CIRCLE.size(); ++i) {
-        const engine::Vec2 unit = CIRCLE[i];
-        const engine::Vec3 rim =
-            view.WorldToScreenPoint({centre.x + radius * unit.x, 0.01f, centre.z + radius * unit.y});
-        if (!InFront(rim)) {
-            return;
+        world[0][i + 1] = centre.x + radius * CIRCLE[i].x;
+        world[2][i + 1] = centre.z + radius * CIRCLE[i].y;
+    }
+    world[1].fill(DISC_HEIGHT);
+    view.WorldToScreenPoints({world[0], world[1], world[2]}, {screen[0], screen[1], screen[2]});
+    std::array<engine::render::Vertex, DISC_POINTS> vertices;
+    for (size_t i = 0; i < DISC_POINTS; ++i) {
+        if (!(screen[2][i] > CameraBehaviour::NEAR_PLANE)) {
+            return;  // a disc reaching behind the eye is left out
         }
-        vertices[i + 1] = ToVertex(rim, color);
+        vertices[i] = {{screen[0][i], screen[1][i]}, color, {}};
     }
     Triangles(nullptr, vertices, FAN);
 }
@@ -646,7 +663,7 @@ void RoadRenderer::DrawText(const engine::Text& text, const CameraBehaviour::Vie
     if (pixels < MIN_TEXT_PIXELS) {
         return;
     }
-    DrawnText& drawn = _drawnTexts[&text];
+    DrawnText& drawn = DrawnFor(text);
     drawn.lastFrame = _frame;
     PrepareTextures(text, drawn, std::min(pixels, MAX_TEXT_PIXELS));
     const engine::Texture* fill = drawn.fill.get();
@@ -852,10 +869,39 @@ void RoadRenderer::EvictTexts() {
         _textOrder.pop_back();
     }
     if (_frame % TEXT_CACHE_FRAMES == 0) {
-        std::erase_if(_drawnTexts, [this](const auto& entry) {
-            return _frame - entry.second.lastFrame > static_cast<uint64_t>(TEXT_CACHE_FRAMES);
-        });
+        for (size_t i = 0; i < _drawnTexts.size();) {
+            if (_frame - _drawnTexts[i].lastFrame <= static_cast<uint64_t>(TEXT_CACHE_FRAMES)) {
+                ++i;
+                continue;
+            }
+            _drawnTextAt[_drawnTexts[i].slot] = 0;
+            if (i + 1 < _drawnTexts.size()) {
+                _drawnTexts[i] = std::move(_drawnTexts.back());
+                _drawnTextAt[_drawnTexts[i].slot] = static_cast<uint32_t>(i + 1);
+            }
+            _drawnTexts.pop_back();
+        }
     }
+}
+
+RoadRenderer::DrawnText& RoadRenderer::DrawnFor(const engine::Text& text) {
+    const uint32_t slot = text.GetSlot();
+    if (slot >= _drawnTextAt.size()) {
+        _drawnTextAt.resize(slot + 1, 0);
+    }
+    uint32_t& at = _drawnTextAt[slot];
+    if (at == 0) {
+        _drawnTexts.emplace_back();
+        at = static_cast<uint32_t>(_drawnTexts.size());
+    } else if (_drawnTexts[at - 1].generation == text.GetGeneration()) {
+        return _drawnTexts[at - 1];
+    } else {
+        _drawnTexts[at - 1] = {};
+    }
+    DrawnText& drawn = _drawnTexts[at - 1];
+    drawn.slot = slot;
+    drawn.generation = text.GetGeneration();
+    return drawn;
 }
 
 size_t RoadRenderer::TextKeyHash::operator()(const TextKeyView& k) const {

@@ -121,6 +121,8 @@ private:
     // What a text was last drawn with, reused without a cache lookup while its words and font stay and its
     // size stays near the size they were rasterised at.
     struct DrawnText {
+        uint32_t slot = 0;  // the text's object, which may move to another text once it is destroyed
+        uint32_t generation = 0;
         uint64_t lastFrame = 0;
         bool holdsTextures = false;
         TextKey key;  // of the fill, at the size it was rasterised at; the rim's differs only by `outline`
@@ -181,6 +183,7 @@ private:
     // Points `drawn` at the fill and rim textures of the text rasterised near `pixelSize`: its own while they
     // are near enough, else cached ones of the same words nearest the size, else drawn anew at the size.
     void PrepareTextures(const engine::Text& text, DrawnText& drawn, int32_t pixelSize);
+    DrawnText& DrawnFor(const engine::Text& text);  // its entry, new or cleared when the slot held another
     bool TakeCachedTexts(const engine::Text& text, DrawnText& drawn, int32_t pixelSize, bool outlined);
     const CachedText* FindCachedText(const TextKeyView& key);  // null when not cached
     void KeepText(const TextKeyView& key, std::shared_ptr<engine::Texture> texture);
@@ -199,8 +202,9 @@ private:
     // views into `_textOrder`'s keys; looked up only, never walked in order
     std::unordered_map<TextKeyView, TextList::iterator, TextKeyHash, TextKeyEqual> _texts;
     size_t _textBytes = 0;
-    // by the text drawn; the pointer is a key only, and an entry unused for the cache's span is let go
-    std::unordered_map<const engine::Text*, DrawnText> _drawnTexts;
+    // one for each text drawn lately: an entry unused for the cache's span is let go
+    std::vector<DrawnText> _drawnTexts;
+    std::vector<uint32_t> _drawnTextAt;  // by a text's object slot: 1 + its entry in `_drawnTexts`, 0 none
     StillLayer _ground;
     StillLayer _road;
     // the road's band in the world, taken once per path
