@@ -52,6 +52,7 @@ struct FullRoad {
     static GameHarness::Options Options(int hearts, int spots, Store store) {
         GameHarness::Options options;
         options.storeInMemory = store == Store::Memory;
+        options.recordAudio = false;  // the headless game's silence: a test's recording grows with every sound
         options.seedStore = [hearts, spots](engine::PreferenceStore& store) {
             std::string train;
             for (int i = 0; i < hearts; ++i) {

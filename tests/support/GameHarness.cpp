@@ -39,7 +39,7 @@ void GameHarness::Boot() {
     options.device.systemLanguage = _options.language;
     options.device.systemMemoryMegabytes = _options.systemMemoryMegabytes;
     options.device.graphicsMemoryMegabytes = _options.graphicsMemoryMegabytes;
-    options.audio = engine::audio::Backend::Recording;
+    options.audio = _options.recordAudio ? engine::audio::Backend::Recording : engine::audio::Backend::Silent;
     options.device.reachability = _options.reachability;
     engine::Result<std::unique_ptr<engine::Context>> context = engine::Context::Create(std::move(options));
     if (!context) {

@@ -38,6 +38,7 @@ public:
         std::string caFile;        // a certificate bundle the web client trusts besides the system's
         engine::NetworkReachability reachability = engine::NetworkReachability::ViaLocalAreaNetwork;
         bool storeInMemory = false;  // the store finds no file it can open and keeps every value in memory
+        bool recordAudio = true;     // false: no output at all, as the headless game runs
     };
 
     GameHarness();
