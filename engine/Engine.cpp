@@ -62,6 +62,11 @@ bool IsReady(const detail::RoutinePromise& p, const Engine::TimeState& time) {
     return true;
 }
 
+bool IsReadyToStart(const Ref<Behaviour>& ref) {
+    const Behaviour* b = ref.Get();
+    return b != nullptr && !b->HasStarted() && b->IsEnabled() && b->GetGameObject().IsActiveInHierarchy();
+}
+
 // One step of a routine, up to its next wait or its end.
 void RunStep(RoutineTask& task) {
     task.Move(RoutineState::Running);
@@ -275,12 +280,14 @@ void Engine::Register(Behaviour& b) {
 
 void Engine::RunStarts() {
     MergeBehaviourLists();
-    if (_startQueue.empty()) {
+    // Most frames find only behaviours of inactive objects waiting: none starts, so none needs an order.
+    if (std::none_of(_startQueue.begin(), _startQueue.end(), IsReadyToStart)) {
+        std::erase_if(_startQueue, [](const Ref<Behaviour>& ref) { return ref == nullptr || ref->_started; });
         return;
     }
     // A Start may destroy a later entry: keep weak handles while walking.
-    std::vector<Ref<Behaviour>> queue = std::move(_startQueue);
-    _startQueue.clear();
+    std::vector<Ref<Behaviour>>& queue = _starting;
+    queue.swap(_startQueue);
     std::erase(queue, nullptr);
     std::sort(queue.begin(), queue.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
         return BehaviourList::RunsBefore(a.Get(), b.Get());
@@ -297,20 +304,33 @@ void Engine::RunStarts() {
         b->_started = true;
         Guard(*b, "Start", &Behaviour::Start);
     }
+    queue.clear();  // its room serves the next frame that starts something
 }
 
+// One guard around the whole walk rather than one a behaviour: a hook that throws is logged, and the walk
+// goes on with the next behaviour.
 void Engine::RunUpdates(bool late) {
     MergeBehaviourLists();
     const BehaviourList& list = late ? _lateUpdates : _updates;
-    for (size_t i = 0; i < list.Size(); ++i) {
-        Behaviour* b = list.At(i);
-        if (b == nullptr || !b->_started || !b->_enabled || !b->GetGameObject().IsActiveInHierarchy()) {
-            continue;
-        }
-        if (late) {
-            Guard(*b, "LateUpdate", &Behaviour::LateUpdate);
-        } else {
-            Guard(*b, "Update", &Behaviour::Update);
+    const char* phase = late ? "LateUpdate" : "Update";
+    size_t next = 0;
+    while (next < list.Size()) {
+        Behaviour* running = nullptr;
+        try {
+            for (; next < list.Size(); ++next) {
+                Behaviour* b = list.At(next);
+                if (b == nullptr || !b->_started || !b->_enabled || !b->GetGameObject().IsActiveInHierarchy()) {
+                    continue;
+                }
+                running = b;
+                late ? b->LateUpdate() : b->Update();
+            }
+        } catch (const std::exception& e) {
+            Log::Error("{} of '{}' failed: {}", phase, running->GetName(), e.what());
+            ++next;
+        } catch (...) {
+            Log::Error("{} of '{}' failed", phase, running->GetName());
+            ++next;
         }
     }
 }

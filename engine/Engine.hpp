@@ -181,6 +181,7 @@ private:
     BehaviourList _lateUpdates{BehaviourList::LateUpdates};
     BehaviourList _guis{BehaviourList::Guis};  // the ones with an immediate-mode pass
     std::vector<Ref<Behaviour>> _startQueue;
+    std::vector<Ref<Behaviour>> _starting;  // the queue while a frame's starts run
     std::vector<Ref<Object>> _destroyQueue;
     bool _detachTogether = false;  // destroyed objects leave their parents at the end of the frame's destructions
     std::vector<GameObject*> _destroyedInBatch;  // torn down, still held by their parents

@@ -21,8 +21,13 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     return Inverse().Apply(world);
 }
 
+// A moved object read only for its place (a camera's targets) needs its parent's map, not its own.
 Vec3 Transform::GetPosition() const {
-    return World().translation;
+    if (!_worldDirty) {
+        return _world.translation;
+    }
+    const Transform* parent = GetParent();
+    return parent != nullptr ? parent->World().Apply(_localPosition) : _localPosition;
 }
 
 void Transform::SetPosition(const Vec3& world) {
@@ -48,9 +53,13 @@ Vec3 Transform::GetLossyScale() const {
 void Transform::MarkTreeDirty() {
     _worldDirty = true;
     _inverseDirty = true;
+    if (_childrenDirty) {
+        return;
+    }
     for (const auto& child : GetGameObject().GetChildren()) {
         child->GetTransform().MarkWorldDirty();
     }
+    _childrenDirty = true;
 }
 
 const Transform::Affine& Transform::World() const {
@@ -76,6 +85,7 @@ void Transform::UpdateWorld() const {
     local.translation = _localPosition;
     if (const Transform* parent = GetParent()) {
         const Affine& above = parent->World();
+        parent->_childrenDirty = false;
         for (int i = 0; i < 3; ++i) {
             _world.columns[i] = above.ApplyLinear(local.columns[i]);
         }
@@ -101,6 +111,7 @@ void Transform::UpdateInverse() const {
     local.translation = local.ApplyLinear(_localPosition) * -1.0f;
     if (const Transform* parent = GetParent()) {
         const Affine& above = parent->Inverse();
+        parent->_childrenDirty = false;
         for (int i = 0; i < 3; ++i) {
             _inverse.columns[i] = local.ApplyLinear(above.columns[i]);
         }

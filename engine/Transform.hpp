@@ -71,6 +71,9 @@ private:
     mutable Affine _inverse;  // world to local
     mutable bool _worldDirty = true;
     mutable bool _inverseDirty = true;
+    // Every child is stale in both caches (so, below them, everything is): marking this tree again stops here.
+    // A child that makes either of its caches again clears it.
+    mutable bool _childrenDirty = false;
 };
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Behaviour.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
 #include "engine/Templates.hpp"
 #include "engine/Time.hpp"
 
@@ -147,6 +149,61 @@ TEST_F(EngineFixture, KeepAliveObjectsSurviveASceneLoad) {
     EXPECT_TRUE(keptRef);
     EXPECT_FALSE(first);
     EXPECT_EQ(engine->GetRoots().size(), 2u);
+}
+
+// Throws from one frame hook, as a standard exception or anything else.
+class Thrower : public engine::Behaviour {
+public:
+    Thrower(bool late, bool standard) : _late(late), _standard(standard) {}
+
+protected:
+    void Update() override { Hook("thrower.Update", !_late); }
+    void LateUpdate() override { Hook("thrower.LateUpdate", _late); }
+
+private:
+    void Hook(const char* call, bool throws) {
+        g_calls.push_back(call);
+        if (throws && _standard) {
+            throw std::runtime_error("boom");
+        }
+        if (throws) {
+            throw 7;
+        }
+    }
+    bool _late;
+    bool _standard;
+};
+
+TEST_F(EngineFixture, AHookThatThrowsIsLoggedAndTheWalkGoesOnEveryFrame) {
+    struct Case {
+        bool late;
+        bool standard;
+        const char* logged;
+    };
+    for (const Case c : {Case{false, true, "Update of 'thrower' failed: boom"}, Case{false, false, "Update of 'thrower' failed"},
+                         Case{true, true, "LateUpdate of 'thrower' failed: boom"},
+                         Case{true, false, "LateUpdate of 'thrower' failed"}}) {
+        SCOPED_TRACE(c.logged);
+        TearDown();  // a fresh engine for each case
+        SetUp();
+        auto root = engine::GameObject::Create("root");
+        root->CreateChild("a")->AddComponent<Probe>("a", 0);
+        root->CreateChild("thrower")->AddComponent<Thrower>(c.late, c.standard);
+        root->CreateChild("thrower")->AddComponent<Thrower>(c.late, c.standard);
+        root->CreateChild("b")->AddComponent<Probe>("b", 0);
+        engine->LoadScene(std::move(root));
+        Step();
+        engine::Log::StartCapture();
+        for (int frame = 0; frame < 2; ++frame) {
+            g_calls.clear();
+            Step();
+            EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Update", "thrower.Update", "thrower.Update", "b.Update",
+                                                         "a.LateUpdate", "thrower.LateUpdate", "thrower.LateUpdate",
+                                                         "b.LateUpdate"}));
+        }
+        const std::vector<std::string> lines = engine::Log::StopCapture();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), c.logged), 4);
+    }
 }
 
 TEST_F(EngineFixture, TimeScaleAndDeltaCap) {

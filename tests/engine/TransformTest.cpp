@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "tests/support/HeadlessEngineTest.hpp"
@@ -113,6 +116,43 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPlaceOrTheLocalOne) {
     ExpectNear(Leaf().GetPosition(), WorldOf(Leaf(), {}));
     leaf->SetParent(nullptr, false);  // a root: local is world
     ExpectNear(Leaf().GetPosition(), local);
+}
+
+// Changes and reads in every order on a tree two levels deep on both sides: each read must see every change
+// made above it since, whichever caches the reads between them left fresh or stale.
+TEST_F(TransformTest, EveryReadSeesEveryEarlierChangeWhateverWasReadBetween) {
+    engine::GameObject* side = root->CreateChild("side");
+    engine::GameObject* sideLeaf = side->CreateChild("sideLeaf");
+    const std::vector<engine::GameObject*> nodes{root, middle, leaf, side, sideLeaf};
+    std::mt19937 random(7);
+    auto pick = [&random](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
+    auto value = [&random] { return std::uniform_real_distribution<float>(-2.0f, 2.0f)(random); };
+    for (int step = 0; step < 3000; ++step) {
+        SCOPED_TRACE(step);
+        engine::GameObject* node = nodes[pick(nodes.size())];
+        Transform& t = node->GetTransform();
+        switch (pick(8)) {
+            case 0: t.SetLocalPosition({value(), value(), value()}); break;
+            case 1: t.SetLocalRotation(Quat::Euler(value() * 90, value() * 90, value() * 90)); break;
+            case 2: t.SetLocalScale({1.5f + value() / 2, 1.5f + value() / 2, 1.5f + value() / 2}); break;
+            case 3: t.SetPosition({value(), value(), value()}); break;
+            case 4: ExpectNear(t.GetPosition(), WorldOf(t, {})); break;
+            case 5: {
+                const Vec3 local{value(), value(), value()};
+                ExpectNear(t.InverseTransformPoint(WorldOf(t, local)), local);
+                break;
+            }
+            case 6: {  // a leaf moves to another parent
+                engine::GameObject* moved = pick(2) == 0 ? leaf : sideLeaf;
+                moved->SetParent(std::vector{root, middle, side}[pick(3)], pick(2) == 0);
+                break;
+            }
+            default:
+                ExpectNear(t.TransformPoint({0, 1, 0}), WorldOf(t, {0, 1, 0}));
+                EXPECT_NEAR(Vec3::Dot(t.Forward(), RotationOf(t).Rotate(Vec3::Forward())), 1.0f, 1e-4f);
+                break;
+        }
+    }
 }
 
 }  // namespace
