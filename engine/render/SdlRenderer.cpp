@@ -197,7 +197,7 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
             return;
         }
     }
-    const Upload* upload = texture != nullptr ? Prepare(*texture) : nullptr;
+    Upload* upload = texture != nullptr ? Prepare(*texture) : nullptr;
     if (texture != nullptr && upload == nullptr) {
         return;
     }
@@ -206,7 +206,7 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
     if (upload != nullptr && upload->pixels.size() == static_cast<size_t>(texture->GetWidth()) *
                                                           static_cast<size_t>(texture->GetHeight()) * 4) {
         draw.picture = {upload->pixels.data(), texture->GetWidth(), texture->GetHeight(),
-                        upload->runs.empty() ? nullptr : upload->runs.data()};
+                        upload->runs.empty() ? nullptr : upload->runs.data(), &upload->samples};
     }
     draw.corners.reserve(vertices.size());
     for (const Vertex& v : vertices) {
@@ -401,19 +401,25 @@ SdlRenderer::Upload* SdlRenderer::Prepare(const Texture& texture) {
     if (_software) {
         upload.pixels.assign(texture.GetBytes().begin(), texture.GetBytes().end());
         upload.runs = SoftwareGeometry::FindRuns(upload.pixels, texture.GetWidth(), texture.GetHeight());
+        upload.samples.Clear();
     }
     upload.version = texture.GetVersion();
     return &upload;
 }
 
 void SdlRenderer::ReleaseUnused() {
-    std::erase_if(_uploads, [this](auto& entry) {
-        if (entry.second.lastFrame + UNUSED_FRAMES_BEFORE_RELEASE >= _frame) {
-            return false;
+    for (auto it = _uploads.begin(); it != _uploads.end();) {
+        Upload& upload = it->second;
+        if (upload.lastFrame + UNUSED_FRAMES_BEFORE_RELEASE >= _frame) {
+            if (!upload.samples.IsEmpty()) {
+                upload.samples.EndFrame();
+            }
+            ++it;
+            continue;
         }
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
+        SDL_DestroyTexture(upload.texture);
+        it = _uploads.erase(it);
+    }
 }
 
 }  // namespace engine::render

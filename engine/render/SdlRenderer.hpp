@@ -61,6 +61,7 @@ private:
         uint64_t lastFrame = 0;
         std::vector<uint8_t> pixels;  // drawing in software: what was uploaded, as our own drawing reads it
         std::vector<TexelRun> runs;   // and where its rows are not clear
+        TexelSamples samples;         // and what its triangles drawn much smaller read
     };
     struct Draw {
         SDL_Texture* texture;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 namespace engine::render {
@@ -87,6 +89,10 @@ struct SoftwareGeometry::Corner {
 // their steps, each edge's share of the boundary (top and left edges keep their pixels, the others do not).
 struct SoftwareGeometry::Setup {
     std::array<Corner, 3> corners;
+    int boxLeft = 0;  // the box before clipping, right and bottom excluded
+    int boxTop = 0;
+    int boxRight = 0;
+    int boxBottom = 0;
     int left = 0;
     int top = 0;
     int width = 0;
@@ -111,6 +117,9 @@ struct SoftwareGeometry::Setup {
     // The corner colours weighed along a row: the steps once, then the row's first pixel, whose edge values are w.
     void StepColors(std::array<Stepper, 4>& color) const;
     void PlaceColors(std::array<Stepper, 4>& color, const Edges& w) const;
+    // The texel a pixel reads, the same way along a row.
+    void StepTexels(Stepper& u, Stepper& v) const;
+    void PlaceTexels(Stepper& u, Stepper& v, const Edges& w) const;
 };
 
 namespace {
@@ -138,14 +147,14 @@ bool SoftwareGeometry::Setup::Prepare(int targetWidth, int targetHeight) {
     }
     const int64_t minX = std::min({c0.x, c1.x, c2.x});
     const int64_t minY = std::min({c0.y, c1.y, c2.y});
-    const int64_t boxLeft = minX >> 1;
-    const int64_t boxTop = minY >> 1;
-    const int64_t boxRight = boxLeft + ((std::max({c0.x, c1.x, c2.x}) - minX) >> 1);
-    const int64_t boxBottom = boxTop + ((std::max({c0.y, c1.y, c2.y}) - minY) >> 1);
-    left = static_cast<int>(std::max<int64_t>(boxLeft, 0));
-    top = static_cast<int>(std::max<int64_t>(boxTop, 0));
-    width = static_cast<int>(std::min<int64_t>(boxRight, targetWidth)) - left;
-    height = static_cast<int>(std::min<int64_t>(boxBottom, targetHeight)) - top;
+    boxLeft = static_cast<int>(minX >> 1);
+    boxTop = static_cast<int>(minY >> 1);
+    boxRight = boxLeft + static_cast<int>((std::max({c0.x, c1.x, c2.x}) - minX) >> 1);
+    boxBottom = boxTop + static_cast<int>((std::max({c0.y, c1.y, c2.y}) - minY) >> 1);
+    left = std::max(boxLeft, 0);
+    top = std::max(boxTop, 0);
+    width = std::min(boxRight, targetWidth) - left;
+    height = std::min(boxBottom, targetHeight) - top;
     if (width <= 0 || height <= 0) {
         return false;
     }
@@ -189,6 +198,18 @@ void SoftwareGeometry::Setup::PlaceColors(std::array<Stepper, 4>& color, const E
     }
 }
 
+void SoftwareGeometry::Setup::StepTexels(Stepper& u, Stepper& v) const {
+    const Corner& c2 = corners[2];
+    u.SetStep(stepX[0] * (corners[0].u - c2.u) + stepX[1] * (corners[1].u - c2.u), area);
+    v.SetStep(stepX[0] * (corners[0].v - c2.v) + stepX[1] * (corners[1].v - c2.v), area);
+}
+
+void SoftwareGeometry::Setup::PlaceTexels(Stepper& u, Stepper& v, const Edges& w) const {
+    const Corner& c2 = corners[2];
+    u.Place(w[0] * (corners[0].u - c2.u) + w[1] * (corners[1].u - c2.u) + c2.u * area);
+    v.Place(w[0] * (corners[0].v - c2.v) + w[1] * (corners[1].v - c2.v) + c2.v * area);
+}
+
 void SoftwareGeometry::Setup::Narrow(int edge, std::pair<int32_t, int32_t>& span) const {
     // edge values and steps fit 32 bits within the corner bounds, and 32-bit divisions are the cheaper ones
     const auto floorDiv = [](int32_t n, int32_t d) {
@@ -208,7 +229,8 @@ void SoftwareGeometry::Setup::Narrow(int edge, std::pair<int32_t, int32_t>& span
 
 std::optional<SoftwareGeometry> SoftwareGeometry::For(SDL_Surface* target) {
     // SDL blends a filled triangle with its MMX routine wherever that exists; elsewhere other roundings apply.
-    if (target == nullptr || SDL_MUSTLOCK(target) || SDL_HasMMX() == SDL_FALSE || target->w > MAX_TARGET_PIXELS ||
+    // Pictures are read byte by byte, in the order of a little-endian pixel.
+    if (std::endian::native != std::endian::little || target == nullptr || SDL_MUSTLOCK(target) || SDL_HasMMX() == SDL_FALSE || target->w > MAX_TARGET_PIXELS ||
         target->h > MAX_TARGET_PIXELS) {
         return std::nullopt;
     }
@@ -220,16 +242,16 @@ std::optional<SoftwareGeometry> SoftwareGeometry::For(SDL_Surface* target) {
         !isByte(f->Bmask, f->Bshift, f->Bloss)) {
         return std::nullopt;
     }
-    Layout layout{f->Rshift, f->Gshift, f->Bshift, 24, f->Amask != 0, Kind::Xrgb};
+    Layout layout{f->Rshift, f->Gshift, f->Bshift, 24, f->Amask != 0, TexelBlend::Order::Xrgb};
     const bool rgb = layout.red == 16 && layout.green == 8 && layout.blue == 0;
     if (layout.hasAlpha) {
         if (!isByte(f->Amask, f->Ashift, f->Aloss) || f->Ashift != 24) {
             return std::nullopt;
         }
         if (rgb) {
-            layout.kind = Kind::Argb;
+            layout.kind = TexelBlend::Order::Argb;
         } else if (layout.red == 0 && layout.green == 8 && layout.blue == 16) {
-            layout.kind = Kind::Abgr;
+            layout.kind = TexelBlend::Order::Abgr;
         } else {
             return std::nullopt;
         }
@@ -409,7 +431,6 @@ void SoftwareGeometry::Walk(const Setup& setup, Row&& row) const {
             moving[static_cast<size_t>(movingCount++)] = i;
         }
     }
-    auto* base = static_cast<uint8_t*>(_target->pixels);
     for (int y = 0; y < setup.height && still.first < still.second; ++y, walk.NextRow()) {
         std::pair<int32_t, int32_t> span = still;
         for (int m = 0; m < movingCount; ++m) {
@@ -417,11 +438,14 @@ void SoftwareGeometry::Walk(const Setup& setup, Row&& row) const {
         }
         const auto [begin, end] = span;
         if (begin < end) {
-            auto* out =
-                reinterpret_cast<uint32_t*>(base + static_cast<ptrdiff_t>(setup.top + y) * _target->pitch) + setup.left;
-            row(out, begin, end, Edges{walk.At(0, begin), walk.At(1, begin), walk.At(2, begin)});
+            row(y, begin, end, Edges{walk.At(0, begin), walk.At(1, begin), walk.At(2, begin)});
         }
     }
+}
+
+uint32_t* SoftwareGeometry::TargetRow(const Setup& setup, int y) const {
+    auto* base = static_cast<uint8_t*>(_target->pixels);
+    return reinterpret_cast<uint32_t*>(base + static_cast<ptrdiff_t>(setup.top + y) * _target->pitch) + setup.left;
 }
 
 void SoftwareGeometry::Fill(const Setup& setup) const {
@@ -443,10 +467,13 @@ void SoftwareGeometry::Fill(const Setup& setup) const {
         const uint32_t a = first.a;
         const uint32_t flat = pack(first.r, first.g, first.b, a);
         if (a == 255) {
-            Walk(setup,
-                 [flat](uint32_t* out, int begin, int end, const Edges&) { std::fill(out + begin, out + end, flat); });
+            Walk(setup, [&](int y, int begin, int end, const Edges&) {
+                uint32_t* out = TargetRow(setup, y);
+                std::fill(out + begin, out + end, flat);
+            });
         } else if (a != 0) {
-            Walk(setup, [&](uint32_t* out, int begin, int end, const Edges&) {
+            Walk(setup, [&](int y, int begin, int end, const Edges&) {
+                uint32_t* out = TargetRow(setup, y);
                 for (int x = begin; x < end; ++x) {
                     out[x] = blend(flat, a, out[x]);
                 }
@@ -456,7 +483,8 @@ void SoftwareGeometry::Fill(const Setup& setup) const {
     }
     std::array<Stepper, 4> color;
     setup.StepColors(color);
-    Walk(setup, [&](uint32_t* out, int begin, int end, const Edges& w) {
+    Walk(setup, [&](int y, int begin, int end, const Edges& w) {
+        uint32_t* out = TargetRow(setup, y);
         setup.PlaceColors(color, w);
         for (int x = begin; x < end; ++x) {
             const uint32_t a = color[3].Value();
@@ -477,74 +505,151 @@ void SoftwareGeometry::Blit(const Setup& setup, const PicturePixels& picture) co
     // an upright quad reads one picture row per target row: its rows get a loop that finds that row once
     const std::array<Corner, 3>& c = setup.corners;
     const bool level = setup.stepX[0] * (c[0].v - c[2].v) + setup.stepX[1] * (c[1].v - c[2].v) == 0;
+    if (setup.uniform) {
+        level ? BlitUniform<true>(setup, picture) : BlitUniform<false>(setup, picture);
+        return;
+    }
     const auto rows = [&](auto bytes) {
         using B = decltype(bytes);
-        if (setup.uniform) {
-            level ? BlitRows<true, true, B>(setup, picture) : BlitRows<true, false, B>(setup, picture);
-        } else {
-            level ? BlitRows<false, true, B>(setup, picture) : BlitRows<false, false, B>(setup, picture);
-        }
+        level ? BlitRows<true, B>(setup, picture) : BlitRows<false, B>(setup, picture);
     };
     switch (_layout.kind) {
-        case Kind::Abgr:
+        case TexelBlend::Order::Abgr:
             rows(Bytes<0, 8, 16, 24, true>{});
             break;
-        case Kind::Argb:
+        case TexelBlend::Order::Argb:
             rows(Bytes<16, 8, 0, 24, true>{});
             break;
-        case Kind::Xrgb:
+        case TexelBlend::Order::Xrgb:
             rows(Bytes<16, 8, 0, 24, false>{});
             break;
     }
 }
 
-template <bool UNIFORM, bool LEVEL, class BYTES>
-void SoftwareGeometry::BlitRows(const Setup& setup, const PicturePixels& picture) const {
+template <bool LEVEL>
+void SoftwareGeometry::BlitUniform(const Setup& setup, const PicturePixels& picture) const {
+    const SDL_Color& color = setup.corners[0].color;
+    const TexelBlend::Tint tint{color.r, color.g, color.b, color.a};
+    if (const TexelSamples::Samples* kept = Sampled<LEVEL>(setup, picture)) {
+        const int dx = setup.left - setup.boxLeft;
+        const int dy = setup.top - setup.boxTop;
+        Walk(setup, [&](int y, int begin, int end, const Edges&) {
+            const uint32_t* texels = kept->texels.data() + static_cast<ptrdiff_t>(y + dy) * kept->width + dx + begin;
+            TexelBlend::Row(_layout.kind, texels, TargetRow(setup, y) + begin, end - begin, tint);
+        });
+        return;
+    }
+    Gather<LEVEL>(setup, picture, [&](int y, int x, const uint32_t* texels, int count) {
+        TexelBlend::Row(_layout.kind, texels, TargetRow(setup, y) + x, count, tint);
+    });
+}
+
+template <bool LEVEL>
+const TexelSamples::Samples* SoftwareGeometry::Sampled(const Setup& setup, const PicturePixels& picture) const {
+    // worth it where the picture is read sparsely: each pixel then reads a texel of its own cache line
+    constexpr int64_t MAX_BOX_PIXELS = 256 * 256;
+    constexpr int64_t TEXELS_PER_PIXEL = 2;
     const std::array<Corner, 3>& c = setup.corners;
-    const int64_t u02 = c[0].u - c[2].u;
-    const int64_t u12 = c[1].u - c[2].u;
-    const int64_t v02 = c[0].v - c[2].v;
-    const int64_t v12 = c[1].v - c[2].v;
-    const uint32_t tintR = c[0].color.r;
-    const uint32_t tintG = c[0].color.g;
-    const uint32_t tintB = c[0].color.b;
-    const uint32_t fade = c[0].color.a;
+    const int64_t boxPixels = static_cast<int64_t>(setup.boxRight - setup.boxLeft) * (setup.boxBottom - setup.boxTop);
+    const int64_t texels = (std::max({c[0].u, c[1].u, c[2].u}) - std::min({c[0].u, c[1].u, c[2].u}) + 1) *
+                           (std::max({c[0].v, c[1].v, c[2].v}) - std::min({c[0].v, c[1].v, c[2].v}) + 1);
+    if (picture.samples == nullptr || boxPixels > MAX_BOX_PIXELS || texels < TEXELS_PER_PIXEL * boxPixels) {
+        return nullptr;
+    }
+    const int64_t x0 = 2 * static_cast<int64_t>(setup.boxLeft);
+    const int64_t y0 = 2 * static_cast<int64_t>(setup.boxTop);
+    TexelSamples::Shape shape{};
+    for (size_t j = 0; j < c.size(); ++j) {
+        shape[4 * j] = static_cast<int32_t>(c[j].x - x0);
+        shape[4 * j + 1] = static_cast<int32_t>(c[j].y - y0);
+        shape[4 * j + 2] = static_cast<int32_t>(c[j].u);
+        shape[4 * j + 3] = static_cast<int32_t>(c[j].v);
+    }
+    if (const TexelSamples::Samples* kept = picture.samples->Find(shape)) {
+        return kept;
+    }
+    // the same triangle moved to the box's top left and drawn whole: the edge sums are the same at every pixel
+    Setup whole = setup;
+    for (Corner& corner : whole.corners) {
+        corner.x -= x0;
+        corner.y -= y0;
+    }
+    if (!whole.Prepare(setup.boxRight - setup.boxLeft, setup.boxBottom - setup.boxTop)) {
+        return nullptr;
+    }
+    TexelSamples::Samples& made = picture.samples->Add(shape, whole.width, whole.height);
+    Gather<LEVEL>(whole, picture, [&](int y, int x, const uint32_t* gathered, int count) {
+        std::copy_n(gathered, count, made.texels.data() + static_cast<ptrdiff_t>(y) * made.width + x);
+    });
+    return &made;
+}
+
+template <bool LEVEL, class Sink>
+void SoftwareGeometry::Gather(const Setup& setup, const PicturePixels& picture, Sink&& sink) const {
+    const auto width = static_cast<size_t>(picture.width);
+    Stepper u;
+    Stepper v;
+    setup.StepTexels(u, v);
+    // the row's texels are gathered a stretch at a time, then handed on together
+    constexpr int STRETCH = 64;
+    std::array<uint32_t, STRETCH> texels{};
+    Walk(setup, [&](int y, int begin, int end, const Edges& w) {
+        setup.PlaceTexels(u, v, w);
+        const uint8_t* pictureRow = picture.bytes + static_cast<size_t>(v.Value()) * width * 4;
+        // outside the row's run every texel is clear: those need no read, and the test on u falls the same
+        // way pixel after pixel
+        const TexelRun run = LEVEL && picture.runs != nullptr ? picture.runs[v.Value()] : TexelRun{0, picture.width};
+        const auto first = static_cast<uint32_t>(run.begin);
+        const auto size = static_cast<uint32_t>(run.end - run.begin);
+        for (int x = begin; x < end; x += STRETCH) {
+            const int count = std::min(STRETCH, end - x);
+            for (int i = 0; i < count; ++i) {
+                const uint32_t texelU = u.Value();
+                uint32_t texel = 0;
+                if (texelU - first < size) {
+                    const uint8_t* at = LEVEL ? pictureRow + static_cast<size_t>(texelU) * 4
+                                              : picture.bytes + (static_cast<size_t>(v.Value()) * width + texelU) * 4;
+                    std::memcpy(&texel, at, sizeof(texel));
+                }
+                texels[static_cast<size_t>(i)] = texel;
+                u.Next();
+                if constexpr (!LEVEL) {
+                    v.Next();
+                }
+            }
+            sink(y, x, texels.data(), count);
+        }
+    });
+}
+
+template <bool LEVEL, class BYTES>
+void SoftwareGeometry::BlitRows(const Setup& setup, const PicturePixels& picture) const {
     const auto width = static_cast<size_t>(picture.width);
     // a clear texel leaves the pixel as it was, but for the unused byte SDL writes as zero
     constexpr uint32_t KEPT = BYTES::ALPHA ? ~0u : (0xFFu << BYTES::R) | (0xFFu << BYTES::G) | (0xFFu << BYTES::B);
     Stepper u;
     Stepper v;
-    u.SetStep(setup.stepX[0] * u02 + setup.stepX[1] * u12, setup.area);
-    v.SetStep(setup.stepX[0] * v02 + setup.stepX[1] * v12, setup.area);
+    setup.StepTexels(u, v);
     std::array<Stepper, 4> color;
-    if constexpr (!UNIFORM) {
-        setup.StepColors(color);
-    }
-    Walk(setup, [&](uint32_t* out, int begin, int end, const Edges& w) {
-        u.Place(w[0] * u02 + w[1] * u12 + c[2].u * setup.area);
-        v.Place(w[0] * v02 + w[1] * v12 + c[2].v * setup.area);
-        if constexpr (!UNIFORM) {
-            setup.PlaceColors(color, w);
-        }
+    setup.StepColors(color);
+    Walk(setup, [&](int y, int begin, int end, const Edges& w) {
+        uint32_t* out = TargetRow(setup, y);
+        setup.PlaceTexels(u, v, w);
+        setup.PlaceColors(color, w);
         const uint8_t* pictureRow = picture.bytes + static_cast<size_t>(v.Value()) * width * 4;
-        // outside the row's run every texel is clear: those pixels need no read, and the test on u falls the
-        // same way pixel after pixel
-        const TexelRun run = LEVEL && picture.runs != nullptr ? picture.runs[v.Value()] : TexelRun{0, picture.width};
-        const auto first = static_cast<uint32_t>(run.begin);
-        const auto size = static_cast<uint32_t>(run.end - run.begin);
         for (int x = begin; x < end; ++x) {
             const uint32_t texelU = u.Value();
             const uint8_t* texel = LEVEL ? pictureRow + static_cast<size_t>(texelU) * 4
                                          : picture.bytes + (static_cast<size_t>(v.Value()) * width + texelU) * 4;
             // SDL tints and fades only where a corner asks for it and weighs by alpha only below 255; weighing by
             // 255 changes nothing, so here every pixel is weighed
-            const uint32_t a = texelU - first >= size ? 0 : texel[3] * (UNIFORM ? fade : color[3].Value()) / 255;
+            const uint32_t a = texel[3] * color[3].Value() / 255;
             if (a == 0) {
                 out[x] &= KEPT;
             } else {
-                const uint32_t r = texel[0] * (UNIFORM ? tintR : color[0].Value()) / 255 * a / 255;
-                const uint32_t g = texel[1] * (UNIFORM ? tintG : color[1].Value()) / 255 * a / 255;
-                const uint32_t b = texel[2] * (UNIFORM ? tintB : color[2].Value()) / 255 * a / 255;
+                const uint32_t r = texel[0] * color[0].Value() / 255 * a / 255;
+                const uint32_t g = texel[1] * color[1].Value() / 255 * a / 255;
+                const uint32_t b = texel[2] * color[2].Value() / 255 * a / 255;
                 const uint32_t under = out[x];
                 const uint32_t keep = 255 - a;
                 uint32_t pixel = ((r + keep * Channel(under, BYTES::R) / 255) << BYTES::R) |
@@ -559,10 +664,8 @@ void SoftwareGeometry::BlitRows(const Setup& setup, const PicturePixels& picture
             if constexpr (!LEVEL) {
                 v.Next();
             }
-            if constexpr (!UNIFORM) {
-                for (Stepper& s : color) {
-                    s.Next();
-                }
+            for (Stepper& s : color) {
+                s.Next();
             }
         }
     });

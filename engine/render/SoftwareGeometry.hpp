@@ -7,6 +7,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/TexelBlend.hpp"
+#include "engine/render/TexelSamples.hpp"
+
 struct SDL_Surface;
 struct SDL_Vertex;
 
@@ -24,6 +27,7 @@ struct PicturePixels {
     int width = 0;
     int height = 0;
     const TexelRun* runs = nullptr;  // one per row (SoftwareGeometry::FindRuns), or none
+    TexelSamples* samples = nullptr;  // where the texels of triangles drawn much smaller are kept, or nowhere
 };
 
 // Draws an SDL_RenderGeometry call's triangles straight into a 32-bit surface with the very pixels SDL's software
@@ -46,8 +50,6 @@ public:
               const HandBack& bySdl) const;
 
 private:
-    // The byte orders drawn here: others go to SDL.
-    enum class Kind { Abgr, Argb, Xrgb };
     // Where each channel's byte sits in a target pixel.
     struct Layout {
         int red = 0;
@@ -55,7 +57,7 @@ private:
         int blue = 0;
         int alpha = 0;  // for fills, the blended picture's alpha; in the target only when hasAlpha
         bool hasAlpha = false;
-        Kind kind = Kind::Xrgb;
+        TexelBlend::Order kind = TexelBlend::Order::Xrgb;  // the byte orders drawn here: others go to SDL
     };
     struct Corner;
     struct Setup;
@@ -64,12 +66,23 @@ private:
     SoftwareGeometry(SDL_Surface* target, Layout layout) : _target(target), _layout(layout) {}
     bool DrawsAsRectangle(std::span<const SDL_Vertex> corners, const int* before, const int* now) const;
     bool DrawTriangle(const PicturePixels* picture, std::span<const SDL_Vertex> corners, const int* triangle) const;
-    // Calls row(pixels of the row, first, end, edges at first) for each row the triangle owns pixels of.
+    // Calls row(y, first, end, edges at first) for each row the triangle owns pixels of, from its box's top
+    // left.
     template <class Row>
     void Walk(const Setup& setup, Row&& row) const;
+    uint32_t* TargetRow(const Setup& setup, int y) const;
     void Fill(const Setup& setup) const;
     void Blit(const Setup& setup, const PicturePixels& picture) const;
-    template <bool UNIFORM, bool LEVEL, class BYTES>
+    // One tint for the whole triangle, or one per pixel.
+    template <bool LEVEL>
+    void BlitUniform(const Setup& setup, const PicturePixels& picture) const;
+    // The kept texels of the triangle's shape (made now if need be), or null where keeping them is not worth it.
+    template <bool LEVEL>
+    const TexelSamples::Samples* Sampled(const Setup& setup, const PicturePixels& picture) const;
+    // Calls sink(y, x, texels, count) with the texels of every stretch of the triangle's rows.
+    template <bool LEVEL, class Sink>
+    void Gather(const Setup& setup, const PicturePixels& picture, Sink&& sink) const;
+    template <bool LEVEL, class BYTES>
     void BlitRows(const Setup& setup, const PicturePixels& picture) const;
 
     SDL_Surface* _target;

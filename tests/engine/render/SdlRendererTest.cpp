@@ -23,6 +23,7 @@ struct Piece {
     float x;
     float y;
     float alpha;
+    float scale = 1.0f;  // of the quad's size
 };
 
 struct Frame {
@@ -42,11 +43,12 @@ void Paint(engine::Texture& texture, int seed) {
 
 void Draw(SdlRenderer& target, engine::Texture& texture, const Piece& piece) {
     const engine::Color color{1.0f, 0.8f, 0.6f, piece.alpha};
+    const float s = piece.scale;
     const std::vector<Vertex> corners = {
         {{piece.x, piece.y}, color, {0.0f, 1.0f}},
-        {{piece.x + 30.5f, piece.y + 3.0f}, color, {1.0f, 1.0f}},
-        {{piece.x + 27.0f, piece.y + 25.25f}, color, {1.0f, 0.0f}},
-        {{piece.x - 2.0f, piece.y + 21.0f}, color, {0.0f, 0.0f}},
+        {{piece.x + 30.5f * s, piece.y + 3.0f * s}, color, {1.0f, 1.0f}},
+        {{piece.x + 27.0f * s, piece.y + 25.25f * s}, color, {1.0f, 0.0f}},
+        {{piece.x - 2.0f * s, piece.y + 21.0f * s}, color, {0.0f, 0.0f}},
     };
     const std::vector<int> indices = {0, 1, 2, 0, 2, 3};
     target.DrawGeometry(piece.textured ? &texture : nullptr, corners, indices);
@@ -65,6 +67,7 @@ TEST(SdlRendererTest, FramesThatBeginAsEarlierOnesKeepTheirPixels) {
     const Piece movedRoad{true, 21.0f, 10.0f, 0.9f};
     const Piece heart{true, 30.0f, 20.0f, 0.5f};
     const Piece movedHeart{true, 33.0f, 18.0f, 0.5f};
+    const Piece smallHeart{true, 30.0f, 20.0f, 0.8f, 0.15f};  // reads fewer pixels than texels
     const std::vector<Case> cases = {
         {"the same frame again and again", {{{ground, road}}, {{ground, road}}, {{ground, road}}, {{ground, road}}}},
         {"a still beginning under a moving end",
@@ -78,6 +81,8 @@ TEST(SdlRendererTest, FramesThatBeginAsEarlierOnesKeepTheirPixels) {
          {{{ground, road, heart}}, {{ground, road, movedHeart}}, {{ground, movedRoad, heart}}, {{ground, road}}}},
         {"a picture that changes between frames",
          {{{ground, road, heart}}, {{ground, road, movedHeart}}, {{ground, road, heart}, 0}, {{ground, road}}}},
+        {"a picture drawn small that changes between frames",
+         {{{ground, smallHeart}}, {{ground, smallHeart}}, {{ground, smallHeart}, 1}, {{ground, smallHeart}}}},
         {"a picture that changes inside a frame",
          {{{ground, road, heart}}, {{ground, road, heart}}, {{ground, road, heart}, 2}, {{ground, road, heart}}}},
         {"a frame with nothing drawn", {{{ground, road}}, {{ground, road}}, {{}}, {{ground, road}}}},

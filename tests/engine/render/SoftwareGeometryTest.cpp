@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -154,9 +155,58 @@ Call Fan(std::mt19937& random, bool textured) {
     return call;
 }
 
+// Pictures drawn at a fraction of their size, upright and turned, then the same quads again a whole number of
+// pixels away, some of them now cut by the target's edges: the second ones read the texels kept for the first.
+Call Shrunk(std::mt19937& random) {
+    Call call{true, {}, {}};
+    std::uniform_real_distribution<float> place(2.0f, WIDTH - 10.0f);
+    std::uniform_real_distribution<float> size(1.5f, 6.5f);
+    std::uniform_real_distribution<float> turn(-0.6f, 0.6f);
+    std::uniform_int_distribution<int> move(-12, 12);
+    std::vector<std::array<SDL_FPoint, 4>> quads;
+    for (int q = 0; q < 10; ++q) {
+        const float x = place(random);
+        const float y = place(random) * HEIGHT / WIDTH;
+        const float w = size(random);
+        const float h = size(random);
+        const float angle = q % 3 == 1 ? turn(random) : 0.0f;
+        const float c = SDL_cosf(angle);
+        const float s = SDL_sinf(angle);
+        std::array<SDL_FPoint, 4> quad{};
+        const std::array<SDL_FPoint, 4> offsets = {{{0.0f, h}, {w, h}, {w, 0.0f}, {0.0f, 0.0f}}};
+        for (size_t k = 0; k < 4; ++k) {
+            quad[k] = {x + offsets[k].x * c - offsets[k].y * s, y + offsets[k].x * s + offsets[k].y * c};
+        }
+        quads.push_back(quad);
+    }
+    const size_t firstPass = quads.size();
+    for (size_t q = 0; q < firstPass; ++q) {
+        std::array<SDL_FPoint, 4> moved = quads[q];
+        const auto dx = static_cast<float>(q % 2 == 0 ? move(random) : WIDTH - 4);
+        const auto dy = static_cast<float>(move(random));
+        for (SDL_FPoint& p : moved) {
+            p = {p.x + dx, p.y + dy};
+        }
+        quads.push_back(moved);
+    }
+    const std::array<SDL_FPoint, 4> texels = {{{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}}};
+    for (size_t q = 0; q < quads.size(); ++q) {
+        const SDL_Color color = RandomColor(random);
+        const int first = static_cast<int>(call.corners.size());
+        for (size_t k = 0; k < 4; ++k) {
+            call.corners.push_back(Corner(quads[q][k].x, quads[q][k].y, color, texels[k].x, texels[k].y));
+        }
+        for (const int k : {0, 1, 2, 0, 2, 3}) {
+            call.indices.push_back(first + k);
+        }
+    }
+    return call;
+}
+
 struct Drawn {
     std::vector<uint8_t> pixels;
     int handedBack = 0;  // triangles SDL drew for us
+    bool keptTexels = false;
 };
 
 SDL_Surface* Noise(Uint32 format, uint32_t seed) {
@@ -181,7 +231,8 @@ Drawn DrawAll(Uint32 format, const std::vector<Call>& calls, const std::vector<u
     SDL_UpdateTexture(texture, nullptr, picture.data(), PICTURE_WIDTH * 4);
     const std::vector<engine::render::TexelRun> runs =
         SoftwareGeometry::FindRuns(picture, PICTURE_WIDTH, PICTURE_HEIGHT);
-    const PicturePixels pixels{picture.data(), PICTURE_WIDTH, PICTURE_HEIGHT, runs.data()};
+    engine::render::TexelSamples samples;
+    const PicturePixels pixels{picture.data(), PICTURE_WIDTH, PICTURE_HEIGHT, runs.data(), &samples};
     Drawn drawn;
     for (const Call& call : calls) {
         SDL_Texture* source = call.textured ? texture : nullptr;
@@ -201,6 +252,7 @@ Drawn DrawAll(Uint32 format, const std::vector<Call>& calls, const std::vector<u
             geometry->Draw(call.textured ? &pixels : nullptr, call.corners, call.indices, bySdl);
         }
     }
+    drawn.keptTexels = !samples.IsEmpty();
     const auto* bytes = static_cast<const uint8_t*>(surface->pixels);
     drawn.pixels.assign(bytes, bytes + surface->pitch * surface->h);
     SDL_DestroyTexture(texture);
@@ -218,7 +270,8 @@ int DifferentPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b
 }
 
 // Our drawing must leave every byte as SDL's software renderer leaves it, in each target layout it accepts,
-// and keep for itself all but the rectangles and the triangles too large for its arithmetic.
+// and keep for itself all but the rectangles and the triangles too large for its arithmetic; texels kept for
+// pictures drawn smaller must give the bytes reading the picture gives.
 TEST(SoftwareGeometryTest, DrawsTheBytesSdlDraws) {
     if (SDL_HasMMX() == SDL_FALSE) {
         GTEST_SKIP() << "fills blend by other roundings on this processor, so SDL draws them";
@@ -227,6 +280,7 @@ TEST(SoftwareGeometryTest, DrawsTheBytesSdlDraws) {
         const char* name;
         std::function<std::vector<Call>(std::mt19937&)> make;
         bool handsBack;
+        bool keepsTexels = false;  // some of its pictures are drawn small enough to keep their texels
     };
     const std::vector<Case> cases = {
         {"letters and pictures",
@@ -255,6 +309,11 @@ TEST(SoftwareGeometryTest, DrawsTheBytesSdlDraws) {
              return std::vector{Slivers(r, false), Slivers(r, true)};
          },
          true},
+        {"pictures drawn smaller, again a few pixels away",
+         [](std::mt19937& r) {
+             return std::vector{Shrunk(r), Shrunk(r)};
+         },
+         false, true},
     };
     for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
         SCOPED_TRACE(SDL_GetPixelFormatName(format));
@@ -282,6 +341,9 @@ TEST(SoftwareGeometryTest, DrawsTheBytesSdlDraws) {
                 const Drawn byUs = DrawAll(format, calls, picture, true);
                 EXPECT_EQ(DifferentPixels(bySdl.pixels, byUs.pixels), 0);
                 EXPECT_EQ(byUs.handedBack > 0, c.handsBack) << byUs.handedBack << " triangles handed back";
+                if (c.keepsTexels) {
+                    EXPECT_TRUE(byUs.keptTexels);
+                }
             }
         }
     }
