@@ -49,7 +49,7 @@ constexpr size_t MAX_ROAD_SAMPLES = 2048;
 constexpr int DISC_SEGMENTS = 20;
 constexpr size_t DISC_POINTS = DISC_SEGMENTS + 1;  // the middle, then the rim
 constexpr float DISC_HEIGHT = 0.01f;               // just above the ground, under what stands on it
-constexpr float OFF_SCREEN_MARGIN = 2.0f;  // pixels
+constexpr float OFF_SCREEN_MARGIN = 2.0f;          // pixels
 // Where a projected corner lies: behind the eye, or past a side of the output. A quad whose every corner is
 // past one side draws no pixel.
 constexpr uint8_t BEHIND = 1;
@@ -129,6 +129,12 @@ const engine::Sprite& SoftDisc() {
         return engine::Color{1.0f, 1.0f, 1.0f, engine::Clamp01((1.0f - d) * 3.0f)};
     });
     return disc;
+}
+
+engine::Vec2 PixelsOf(const engine::Texture* texture) {
+    return texture != nullptr
+               ? engine::Vec2{static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight())}
+               : engine::Vec2{};
 }
 
 bool InFront(const engine::Vec3& screen) {
@@ -666,8 +672,7 @@ void RoadRenderer::DrawText(const engine::Text& text, const CameraBehaviour::Vie
     DrawnText& drawn = DrawnFor(text);
     drawn.lastFrame = _frame;
     PrepareTextures(text, drawn, std::min(pixels, MAX_TEXT_PIXELS));
-    const engine::Texture* fill = drawn.fill.get();
-    if (fill == nullptr) {
+    if (drawn.fill == nullptr) {
         return;
     }
     // at the size it should have, from the size it was rasterised at
@@ -675,13 +680,11 @@ void RoadRenderer::DrawText(const engine::Text& text, const CameraBehaviour::Vie
         0.5f * std::min(wantedPixels, static_cast<float>(MAX_TEXT_PIXELS)) / static_cast<float>(drawn.key.pixelSize);
     const engine::Rect whole{0.0f, 0.0f, 1.0f, 1.0f};
     if (const engine::Texture* rim = drawn.rim.get()) {
-        const engine::Vec2 half{static_cast<float>(rim->GetWidth()) * scale,
-                                static_cast<float>(rim->GetHeight()) * scale};
+        const engine::Vec2 half{drawn.rimPixels.x * scale, drawn.rimPixels.y * scale};
         DrawBillboard(rim, whole, screen, half, WithAlpha(text.outlineColor, text.outlineColor.a * text.color.a));
     }
-    const engine::Vec2 half{static_cast<float>(fill->GetWidth()) * scale,
-                            static_cast<float>(fill->GetHeight()) * scale};
-    DrawBillboard(fill, whole, screen, half, text.color);
+    const engine::Vec2 half{drawn.fillPixels.x * scale, drawn.fillPixels.y * scale};
+    DrawBillboard(drawn.fill.get(), whole, screen, half, text.color);
     ++_stats.texts;
 }
 
@@ -783,9 +786,15 @@ void RoadRenderer::PrepareTextures(const engine::Text& text, DrawnText& drawn, i
         return;
     }
     drawn.holdsTextures = true;
-    if (TakeCachedTexts(text, drawn, pixelSize, outlined)) {
-        return;
+    if (!TakeCachedTexts(text, drawn, pixelSize, outlined)) {
+        RasteriseText(text, drawn, pixelSize, outlined, *fonts);
     }
+    drawn.fillPixels = PixelsOf(drawn.fill.get());
+    drawn.rimPixels = PixelsOf(drawn.rim.get());
+}
+
+void RoadRenderer::RasteriseText(const engine::Text& text, DrawnText& drawn, int32_t pixelSize, bool outlined,
+                                 engine::render::FontLibrary& fonts) {
     const int32_t size = RungSize(static_cast<int32_t>(std::lround(RungOf(pixelSize))));
     const int32_t outline = outlined ? OutlinePixels(size) : 0;
     engine::render::TextRequest request;
@@ -794,16 +803,16 @@ void RoadRenderer::PrepareTextures(const engine::Text& text, DrawnText& drawn, i
     request.fontSize = static_cast<float>(size);
     request.richText = text.richText;
     request.align = engine::render::HorizontalAlign::Center;
-    const engine::render::TextLayout layout = engine::render::LayoutText(*fonts, request);
+    const engine::render::TextLayout layout = engine::render::LayoutText(fonts, request);
     drawn.key = {text.text, text.font.family, text.font.language, size, 0};
     drawn.outline = outline;
     // the fill is padded by the outline too, so both textures share one size and centre
     const int padding = 2 + static_cast<int>(std::lround(static_cast<float>(size) * TEXT_OUTLINE_SHARE));
-    drawn.fill = engine::render::RasterizeText(*fonts, layout, 0, padding);
+    drawn.fill = engine::render::RasterizeText(fonts, layout, 0, padding);
     KeepText(View(drawn.key), drawn.fill);
     ++_stats.textsRasterised;
     if (outlined) {
-        drawn.rim = engine::render::RasterizeText(*fonts, layout, outline, 2);
+        drawn.rim = engine::render::RasterizeText(fonts, layout, outline, 2);
         TextKeyView rimKey = View(drawn.key);
         rimKey.outline = outline;
         KeepText(rimKey, drawn.rim);

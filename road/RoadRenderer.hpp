@@ -27,6 +27,9 @@ class Platform;
 class Text;
 class Texture;
 }  // namespace engine
+namespace engine::render {
+class FontLibrary;
+}  // namespace engine::render
 class Map;
 class ModelRenderer;
 
@@ -129,6 +132,8 @@ private:
         int32_t outline = 0;
         std::shared_ptr<engine::Texture> fill;
         std::shared_ptr<engine::Texture> rim;
+        engine::Vec2 fillPixels;  // the textures' sizes, kept so that drawing reads neither
+        engine::Vec2 rimPixels;
     };
     // The ground or the road: quads of one colour each between corner points laid out in the world once per
     // road, projected again only when the view moves.
@@ -184,6 +189,8 @@ private:
     // are near enough, else cached ones of the same words nearest the size, else drawn anew at the size.
     void PrepareTextures(const engine::Text& text, DrawnText& drawn, int32_t pixelSize);
     DrawnText& DrawnFor(const engine::Text& text);  // its entry, new or cleared when the slot held another
+    void RasteriseText(const engine::Text& text, DrawnText& drawn, int32_t pixelSize, bool outlined,
+                       engine::render::FontLibrary& fonts);
     bool TakeCachedTexts(const engine::Text& text, DrawnText& drawn, int32_t pixelSize, bool outlined);
     const CachedText* FindCachedText(const TextKeyView& key);  // null when not cached
     void KeepText(const TextKeyView& key, std::shared_ptr<engine::Texture> texture);

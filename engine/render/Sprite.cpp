@@ -9,6 +9,7 @@ Sprite::Sprite(std::shared_ptr<const Texture> texture, std::string name)
     : _texture(std::move(texture)), _name(std::move(name)) {
     if (_texture) {
         _region = {0.0f, 0.0f, static_cast<float>(_texture->GetWidth()), static_cast<float>(_texture->GetHeight())};
+        KeepUv();
     }
 }
 
@@ -24,6 +25,13 @@ Sprite::Sprite(std::shared_ptr<const Texture> texture, Rect region, std::string 
     const float x1 = std::clamp(region.x + region.width, x0, w);
     const float y1 = std::clamp(region.y + region.height, y0, h);
     _region = {x0, y0, x1 - x0, y1 - y0};
+    KeepUv();
+}
+
+void Sprite::KeepUv() {
+    const auto w = static_cast<float>(_texture->GetWidth());
+    const auto h = static_cast<float>(_texture->GetHeight());
+    _uv = {_region.x / w, _region.y / h, _region.width / w, _region.height / h};
 }
 
 Sprite Sprite::Generate(std::string name, int width, int height, const std::function<Color(int x, int y)>& painter,

@@ -40,6 +40,8 @@ public:
     const std::shared_ptr<const Texture>& GetSharedTexture() const { return _texture; }
     const Rect& GetRegion() const { return _region; }
     Vec2 GetSize() const { return {_region.width, _region.height}; }
+    // The region as shares of the texture, kept so that drawing reads no texture: {0, 0, 1, 1} without one.
+    const Rect& GetUv() const { return _uv; }
     const SpriteBorder& GetBorder() const { return _border; }
     const std::string& GetName() const { return _name; }
     bool operator==(const Sprite& other) const {
@@ -47,8 +49,11 @@ public:
     }
 
 private:
+    void KeepUv();  // from the region and the texture's size, which never changes
+
     std::shared_ptr<const Texture> _texture;
     Rect _region;
+    Rect _uv{0.0f, 0.0f, 1.0f, 1.0f};
     SpriteBorder _border;
     std::string _name;
 };

@@ -90,14 +90,7 @@ Vec2 UiPainter::SnapToPixel(Vec2 canvasPoint) const {
 }
 
 Rect UiPainter::GetSpriteUv(const Sprite& sprite) {
-    const Texture* texture = sprite.GetTexture();
-    if (texture == nullptr) {
-        return {0.0f, 0.0f, 1.0f, 1.0f};
-    }
-    const auto w = static_cast<float>(texture->GetWidth());
-    const auto h = static_cast<float>(texture->GetHeight());
-    const Rect& region = sprite.GetRegion();
-    return {region.x / w, region.y / h, region.width / w, region.height / h};
+    return sprite.GetUv();
 }
 
 void UiPainter::DrawQuad(const Texture* texture, const Rect& canvasRect, const Rect& uv, Color color) {
