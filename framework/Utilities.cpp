@@ -33,15 +33,19 @@ void Utilities::OnCreate() {
     }
 }
 
-std::string Utilities::ConvertUnit(const BigInteger& value) {
+std::string Utilities::ConvertUnit(const BigInteger& value) { return ConvertDigits(value.ToString()); }
+
+std::string Utilities::ConvertDigits(std::string_view digits) {
     // value div 1000^e is the leading digits and the truncated tenth is the digit after them, so the
     // decimal text gives both without big-integer division
-    const std::string digits = value.ToString();
     const size_t sign = digits.starts_with('-') ? 1 : 0;
     const size_t length = digits.size() - sign;
+    if (length == 0) {
+        return std::string(digits) + UnitName(0);  // no digits: nothing to group
+    }
     const size_t groups = (length - 1) / 3;
     const size_t wholeLength = length - 3 * groups;
-    std::string text = digits.substr(0, sign + wholeLength);
+    std::string text(digits.substr(0, sign + wholeLength));
     if (groups > 0 && digits[sign + wholeLength] != '0') {
         text += '.';
         text += digits[sign + wholeLength];

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/BigInteger.hpp"
 #include "engine/Math.hpp"
@@ -27,6 +28,8 @@ public:
     static int32_t StoredCheckpointCount();
 
     static std::string ConvertUnit(const BigInteger& value);
+    // The same from a big integer's own text (plain digits, leading '-' when negative), for a caller that has it.
+    static std::string ConvertDigits(std::string_view digits);
     static std::string GetUnit(const BigInteger& value);
     void IconsEffect(int quantity, const std::string& iconName, engine::Transform* iconsParent,
                      engine::Transform* initialSpot, engine::Vec2 endPosition, float delay);

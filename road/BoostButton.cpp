@@ -49,8 +49,10 @@ bool BoostButton::RewardedReady() {
 void BoostButton::Refresh() {
     const int32_t level = BoostLevel();
     const bool below = LimitIsNotReached(level);
-    const bool enough = EnoughMoney();
-    buttons::SetText(tPrice.Get(), below ? "$" + Utilities::ConvertUnit(GetPrice()) : std::string());
+    // read once where it is needed at all: this runs at every change of the money
+    const BigInteger price = below || moneyManager ? GetPrice() : BigInteger();
+    const bool enough = moneyManager && moneyManager->money() >= price;
+    buttons::SetText(tPrice.Get(), below ? "$" + Utilities::ConvertUnit(price) : std::string());
     if (tPrice) {
         tPrice->color = enough ? engine::Color::White() : PRICE_SHORT;
     }

@@ -73,6 +73,7 @@ void Checkpoint::SetGirlIndex() {
         _girlIndex = GetRandomGirlIndex(_checkpointIndex);
         data.SetInt(key, _girlIndex);
     }
+    _girlLevelKey = keys::GirlLevelKey(_girlIndex);
     if (iGirl) {
         const AssetsManager* assets = assetsManager();
         iGirl->sprite = assets != nullptr ? assets->GetSprite("GIRL_" + std::to_string(_girlIndex)) : engine::Sprite{};
@@ -111,7 +112,7 @@ int32_t Checkpoint::GetRandomGirlIndex(int32_t index) const {
 // A girl's level stops at 11 after a rebirth; a stored level outside 0..11 is damage, read at its edge.
 int32_t Checkpoint::GetGirlLevel() const {
     const DataManager* data = dataManager();
-    const int32_t stored = data != nullptr ? data->GetInt(keys::GirlLevelKey(_girlIndex), 0) : 0;
+    const int32_t stored = data != nullptr ? data->GetInt(_girlLevelKey, 0) : 0;
     return std::clamp(stored, 0, CheckpointManager::MAX_LEVEL_GIRLS - 1);
 }
 
@@ -245,12 +246,19 @@ void Checkpoint::JoinTweens() {
 }
 
 void Checkpoint::MoveEffects(double stepSeconds) {
+    if (_amounts.empty() && _emotes.empty() && !_bounce.IsRunning()) {
+        return;  // a spot nobody crossed lately has nothing to move
+    }
     const int64_t frame = engine::Time::frameCount();
-    const engine::GameObject* amountsParent = canvas ? &canvas->GetGameObject() : nullptr;
-    std::erase_if(_amounts,
-                  [&](RisingAmount& amount) { return !amount.Advance(stepSeconds, frame, amountsParent); });
-    const engine::GameObject* emotesParentObject = emotesParent ? &emotesParent->GetGameObject() : nullptr;
-    std::erase_if(_emotes, [&](EmoteHop& hop) { return !hop.Advance(stepSeconds, frame, emotesParentObject); });
+    if (!_amounts.empty()) {
+        const engine::GameObject* amountsParent = canvas ? &canvas->GetGameObject() : nullptr;
+        std::erase_if(_amounts,
+                      [&](RisingAmount& amount) { return !amount.Advance(stepSeconds, frame, amountsParent); });
+    }
+    if (!_emotes.empty()) {
+        const engine::GameObject* emotesParentObject = emotesParent ? &emotesParent->GetGameObject() : nullptr;
+        std::erase_if(_emotes, [&](EmoteHop& hop) { return !hop.Advance(stepSeconds, frame, emotesParentObject); });
+    }
     _bounce.Advance(stepSeconds, frame);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Ref.hpp"
 #include "engine/Transform.hpp"
 #include "framework/BrisqBehaviour.hpp"
+#include "framework/StoreKeys.hpp"
 #include "road/CheckpointColors.hpp"
 #include "road/Fwd.hpp"
 #include "road/RisingAmount.hpp"
@@ -65,18 +66,19 @@ public:
     static float YawDegrees(const engine::Quat& rotation);
     static engine::Vec3 GirlBlocPosition(float yawDegrees);
 
-    // Scene references, set by the spot's template.
-    engine::Ref<engine::Transform> canvas;  // parent of the floating amounts
-    float ratioDistance = 1.0f;             // font size of an amount per world unit to the camera
+    // Scene references, set by the spot's template. The last two sit right before the records that the spot's
+    // pass moves under them, so a frame's pass finds all it reads in one or two cache lines.
+    float ratioDistance = 1.0f;  // font size of an amount per world unit to the camera
     std::vector<engine::Ref<engine::ParticleSystem>> puffEffects;
     engine::Ref<engine::Image> iGirl;
     std::vector<engine::Ref<engine::Image>> iColoring;
     std::vector<engine::Ref<engine::Text>> tColoring;
     engine::Ref<engine::Text> tLevel;
     engine::Ref<engine::Transform> girlBloc;
-    engine::Ref<engine::Transform> emotesParent;
     engine::Ref<engine::Transform> bounceable;
     engine::Ref<MoneyManager> moneyManager;  // prices a crossing; handed over by the spot's manager
+    engine::Ref<engine::Transform> canvas;   // parent of the floating amounts
+    engine::Ref<engine::Transform> emotesParent;
 
 protected:
     void Start() override;
@@ -90,14 +92,15 @@ private:
     void MoveEffects(double stepSeconds);
     engine::Transform* Trash() const;
 
-    int32_t _checkpointIndex = 0;
-    int32_t _girlIndex = 0;
-    bool _isInGoldRush = false;
-    double _emoteTimer = 0.0;  // game time before which no new emote shows
-    int32_t _quality = -1;     // the stored graphics quality, -1 unset
     // What a crossing sets off, moved by this spot's own pass in the Tweens phase.
     std::vector<RisingAmount> _amounts;  // shown and still moving, oldest first
     std::vector<EmoteHop> _emotes;
     SpotBounce _bounce;
     bool _joinedTweens = false;  // its pass is there
+    int32_t _checkpointIndex = 0;
+    int32_t _girlIndex = 0;
+    std::string _girlLevelKey = keys::GirlLevelKey(0);  // her stored level's key, read by every frame's colours
+    bool _isInGoldRush = false;
+    double _emoteTimer = 0.0;  // game time before which no new emote shows
+    int32_t _quality = -1;     // the stored graphics quality, -1 unset
 };

@@ -49,7 +49,7 @@ void MoneyManager::OnCreate() {
     Refresh();
 }
 
-BigInteger MoneyManager::money() const {
+const BigInteger& MoneyManager::money() const {
     DataManager& data = *dataManager();
     if (!_moneyKnown || !data.HoldsString(keys::MONEY, _moneyText)) {
         _moneyValue = data.GetBigInteger(keys::MONEY, BigInteger(INITIAL_MONEY));
@@ -61,18 +61,29 @@ BigInteger MoneyManager::money() const {
 
 void MoneyManager::money(const BigInteger& value) {
     const BigInteger old = money();
-    // written and flushed at once, so a crossing's money survives a killed process
+    WriteMoney(value);
+    if (text) {
+        ShowChange(old < value ? "+" + Utilities::ConvertUnit(value - old) : "-" + Utilities::ConvertUnit(old - value));
+    }
+    RefreshWritten();
+}
+
+// A crossing's path: the change shown is the amount earned, so no difference is worked out.
+void MoneyManager::EarnMoney(const BigInteger& value) {
+    WriteMoney(money() + value);
+    if (text) {
+        ShowChange(value > 0 ? "+" + Utilities::ConvertUnit(value) : "-" + Utilities::ConvertUnit(BigInteger() - value));
+    }
+    RefreshWritten();
+}
+
+// Written and flushed at once, so a crossing's money survives a killed process.
+void MoneyManager::WriteMoney(BigInteger value) {
     _moneyText = value.ToString();
-    _moneyValue = value;
+    _moneyValue = std::move(value);
     DataManager& data = *dataManager();
     data.SetString(keys::MONEY, _moneyText);
     data.ForceSave();
-    ShowChange(old, value);
-    Refresh();
-}
-
-void MoneyManager::EarnMoney(const BigInteger& value) {
-    money(money() + value);
 }
 
 void MoneyManager::EarnMoneyWithHeart(int32_t driverLevel, int32_t checkpointIndex) {
@@ -195,6 +206,16 @@ void MoneyManager::Refresh() {
     }
 }
 
+// Refresh right after a write: the stored text is the money's own plain digits, so they need not be made again.
+void MoneyManager::RefreshWritten() {
+    if (tCount) {
+        tCount->text = "$" + Utilities::ConvertDigits(_moneyText);
+    }
+    if (system() != nullptr && system()->eventManager) {
+        system()->eventManager->TriggerEvent("onMoneyChange");
+    }
+}
+
 void MoneyManager::RefreshLap() {
     const BigInteger stored = dataManager()->GetBigInteger(LAP_VALUE, BigInteger());
     BigInteger lap = GetLapCountWithGirlBoost();
@@ -252,12 +273,8 @@ std::vector<Driver*> MoneyManager::CurrentDrivers() const {
     return drivers;
 }
 
-void MoneyManager::ShowChange(const BigInteger& oldValue, const BigInteger& newValue) {
-    if (!text) {
-        return;
-    }
-    text->text = oldValue < newValue ? "+" + Utilities::ConvertUnit(newValue - oldValue)
-                                     : "-" + Utilities::ConvertUnit(oldValue - newValue);
+void MoneyManager::ShowChange(const std::string& shown) {
+    text->text = shown;
     engine::tween::KillByTarget(text, /*complete=*/true);
     text->color = COLOR_CLEAR;
     _changeFade = ChangeFade{engine::Time::frameCount(), 0.0, COLOR_CLEAR.a, false, true};

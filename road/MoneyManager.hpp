@@ -25,7 +25,7 @@ public:
     static constexpr engine::Color COLOR_BASE{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr int32_t PRICE_TABLE_SIZE = 36;  // heart levels 0..34 and one above
 
-    BigInteger money() const;
+    const BigInteger& money() const;  // good until the next read or write of the money
     void money(const BigInteger& value);
     void EarnMoney(const BigInteger& value);
     void EarnMoneyWithHeart(int32_t driverLevel, int32_t checkpointIndex);  // pays one crossing
@@ -59,7 +59,9 @@ protected:
 
 private:
     std::vector<Driver*> CurrentDrivers() const;
-    void ShowChange(const BigInteger& oldValue, const BigInteger& newValue);
+    void WriteMoney(BigInteger value);
+    void ShowChange(const std::string& shown);
+    void RefreshWritten();
     void FadeChange(double stepSeconds);
     void PulseLap();
 
