@@ -93,6 +93,18 @@ void BM_SampleFollowers(benchmark::State& state) {
 }
 BENCHMARK(BM_SampleFollowers);
 
+// The same, reading only what orienting a heart takes: its position, forward and up.
+void BM_PlaceFollowers(benchmark::State& state) {
+    FullRoad road(2.5);
+    for (auto _ : state) {
+        for (SplineFollower& f : road.followers) {
+            f.Move(FRAME_SECONDS);
+            benchmark::DoNotOptimize(f.Place());
+        }
+    }
+}
+BENCHMARK(BM_PlaceFollowers);
+
 void BM_BuildPath(benchmark::State& state) {
     const std::vector<Vec3> points = RoadPoints();
     for (auto _ : state) {

@@ -144,8 +144,8 @@ void Driver::PlaceOnRoad() {
     if (!_computer) {
         return;
     }
-    const engine::spline::SplineSample sample = splineFollower.Sample();
+    const engine::spline::SplinePlacement placement = splineFollower.Place();
     engine::Transform& transform = GetTransform();
-    transform.SetPosition(sample.position);
-    transform.SetRotation(engine::Quat::LookRotation(sample.forward, sample.up));
+    transform.SetPosition(placement.position);
+    transform.SetRotation(engine::Quat::LookRotation(placement.forward, placement.up));
 }

@@ -42,27 +42,34 @@ SplineSample SplineFollower::Sample() const {
         sample.percent = _percent;
         return sample;
     }
-    return _path->Sample(_percent);
+    return _path->Sample(_percent, _nearStep);
+}
+
+SplinePlacement SplineFollower::Place() const {
+    return _path != nullptr ? _path->Place(_percent, _nearStep) : SplinePlacement{};
 }
 
 // `to` is unwrapped: lap k of the step covers the triggers up to to - k. Earlier laps reach past the end
 // anyway; the last one's bound is exact, and is the percent the follower was left at.
-std::vector<SplineFollower::PendingCrossing> SplineFollower::CollectCrossings(double from, double to) const {
+std::vector<SplineFollower::PendingCrossing> SplineFollower::CollectCrossings(double from, double to) {
     std::vector<PendingCrossing> crossings;
     const TriggerGroup* group = _groups != nullptr ? _groups->FindGroup(_triggerGroup) : nullptr;
     if (group == nullptr) {
         return crossings;
     }
     const std::vector<SplineTrigger>& triggers = group->GetTriggers();
+    const std::vector<double>& percents = group->GetPercents();
     const auto collect = [&](size_t first, double upTo) {
-        for (size_t i = first; i < triggers.size() && triggers[i].percent <= upTo; ++i) {
+        size_t i = first;
+        for (; i < percents.size() && percents[i] <= upTo; ++i) {
             const SplineTrigger& t = triggers[i];
             if (t.enabled) {
                 crossings.push_back({{_triggerGroup, t.id, t.percent}, t.onCross});
             }
         }
+        _nextTrigger = i;  // the last lap's bound is the percent the step leaves the follower at
     };
-    collect(group->FirstAfter(from), to);
+    collect(group->FirstAfter(from, _nextTrigger), to);
     const double wholeLaps = std::floor(to);
     for (double lap = 1.0; lap <= wholeLaps; lap += 1.0) {
         collect(0, to - lap);

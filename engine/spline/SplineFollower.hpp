@@ -44,7 +44,8 @@ public:
     // Advances by speed x delta along the path and fires what it passed. With no path, a path of length 0,
     // or a speed or delta that is not positive, nothing moves and nothing fires.
     void Move(double deltaSeconds);
-    SplineSample Sample() const;  // the path at the follower's percent; the origin with no path
+    SplineSample Sample() const;    // the path at the follower's percent; the origin with no path
+    SplinePlacement Place() const;  // the same sample's position, forward and up
 
 private:
     struct PendingCrossing {
@@ -52,13 +53,17 @@ private:
         Action<SplineFollower&, const SplineCrossing&> listeners;
     };
 
-    std::vector<PendingCrossing> CollectCrossings(double from, double to) const;
+    std::vector<PendingCrossing> CollectCrossings(double from, double to);
 
     const SplinePath* _path = nullptr;
     const SplineTriggerGroups* _groups = nullptr;
     double _percent = 0.0;  // 0..1 along the loop, by arc length
     double _speedUnitsPerSecond = 0.0;
     int32_t _triggerGroup = 0;
+    // Where the last step and sample left off, so the next ones start their lookups there; each is checked
+    // before use, so a changed path, group or percent only costs a search.
+    mutable int32_t _nearStep = 0;  // a table step of the path
+    size_t _nextTrigger = 0;        // the first trigger of the group beyond the percent
 };
 
 }  // namespace engine::spline

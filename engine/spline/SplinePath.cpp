@@ -89,23 +89,6 @@ std::vector<Vec3d> DistinctLoopPoints(std::span<const Vec3> controlPoints) {
     return points;
 }
 
-// Forward along the motion, up the world's up made orthogonal to it, right perpendicular to both.
-void SetFrame(SplineSample& sample, const Vec3d& motion) {
-    Vec3d forward = Normalized(motion);
-    if (Magnitude(forward) == 0.0) {
-        forward = {0.0, 0.0, 1.0};
-    }
-    const Vec3d worldUp{0.0, 1.0, 0.0};
-    Vec3d up = Normalized(worldUp - forward * Dot(worldUp, forward));
-    if (Magnitude(up) < 1e-6) {
-        up = Normalized(Cross(forward, {1.0, 0.0, 0.0}));  // going straight up: keep the world's right
-    }
-    const Vec3d right = Normalized(Cross(up, forward));
-    sample.forward = ToFloat(forward);
-    sample.up = ToFloat(up);
-    sample.right = ToFloat(right);
-}
-
 // Where f, unimodal on [low, high], is smallest.
 template <class F>
 double GoldenSectionMinimum(const F& f, double low, double high) {
@@ -155,20 +138,31 @@ double SplinePath::WrapPercent(double percent) {
 }
 
 SplineSample SplinePath::Sample(double percent) const {
+    int32_t nearStep = -1;  // no step to start from: the index finds it
+    return Sample(percent, nearStep);
+}
+
+SplineSample SplinePath::Sample(double percent, int32_t& nearStep) const {
     SplineSample sample;
     sample.percent = WrapPercent(percent);
     if (IsDegenerate()) {
         sample.position = _singlePoint;
         return sample;
     }
-    const Location at = LocatePercent(sample.percent);
-    Vec3d forward = VelocityAt(at);
-    if (Magnitude(forward) < STILL_SPEED) {
-        forward = AccelerationAt(at);  // a piece that starts at rest moves off along its acceleration
-    }
-    sample.position = ToFloat(PositionAt(at));
-    SetFrame(sample, forward);
+    const Frame frame = FrameAtPercent(sample.percent, nearStep);
+    sample.position = ToFloat(frame.position);
+    sample.forward = ToFloat(frame.forward);
+    sample.up = ToFloat(frame.up);
+    sample.right = ToFloat(Normalized(Cross(frame.up, frame.forward)));
     return sample;
+}
+
+SplinePlacement SplinePath::Place(double percent, int32_t& nearStep) const {
+    if (IsDegenerate()) {
+        return {_singlePoint};
+    }
+    const Frame frame = FrameAtPercent(WrapPercent(percent), nearStep);
+    return {ToFloat(frame.position), ToFloat(frame.forward), ToFloat(frame.up)};
 }
 
 Vec3 SplinePath::EvaluatePosition(double percent) const {
@@ -213,15 +207,18 @@ void SplinePath::BuildSegments(const std::vector<Vec3d>& points) {
 void SplinePath::BuildLengthTable() {
     const double stepSize = 1.0 / STEPS_PER_SEGMENT;
     _cumulative.reserve(_segments.size() * STEPS_PER_SEGMENT + 1);
-    _speeds.reserve(_segments.size() * STEPS_PER_SEGMENT * 2);
+    _slopes.reserve(_segments.size() * STEPS_PER_SEGMENT);
     _cumulative.push_back(0.0);
     double total = 0.0;
     for (int32_t s = 0; s < static_cast<int32_t>(_segments.size()); ++s) {
         for (int32_t k = 0; k < STEPS_PER_SEGMENT; ++k) {
             total += ArcLength(s, k * stepSize, (k + 1) * stepSize);
             _cumulative.push_back(total);
-            _speeds.push_back(SpeedAt(s, k * stepSize));
-            _speeds.push_back(SpeedAt(s, (k + 1) * stepSize));
+            const double span = _cumulative.back() - _cumulative[_cumulative.size() - 2];
+            const double v0 = SpeedAt(s, k * stepSize);
+            const double v1 = SpeedAt(s, (k + 1) * stepSize);
+            const bool still = v0 < STILL_SPEED || v1 < STILL_SPEED;
+            _slopes.push_back(still ? StepSlopes{0.0, 0.0, true} : StepSlopes{span / v0, span / v1, false});
         }
     }
     _length = total;
@@ -254,34 +251,81 @@ int32_t SplinePath::FindStep(double distance) const {
     return step;
 }
 
-// Finds the table step holding the distance, then reads u off a cubic through the step's ends whose slopes
-// are the inverse speeds there: within a step that short it matches the integrated length far below any
-// visible error, and sampling integrates nothing.
+// The step is the last one whose start is at or below the distance, so a walk up from any step at or below it
+// ends on the same one: a few steps up from where the follower was last frame, or else the index finds it.
+int32_t SplinePath::FindStepFrom(int32_t nearStep, double distance) const {
+    constexpr int32_t NEAR_STEPS = 2;
+    const int32_t last = static_cast<int32_t>(_cumulative.size()) - 2;
+    if (nearStep < 0 || nearStep > last || _cumulative[static_cast<size_t>(nearStep)] > distance) {
+        return FindStep(distance);
+    }
+    int32_t step = nearStep;
+    for (int32_t walked = 0; step < last && _cumulative[static_cast<size_t>(step) + 1] <= distance; ++walked) {
+        if (walked == NEAR_STEPS) {
+            return FindStep(distance);
+        }
+        ++step;
+    }
+    return step;
+}
+
 SplinePath::Location SplinePath::LocatePercent(double percent) const {
     const double distance = percent * _length;
-    const int32_t step = FindStep(distance);
+    return LocateInStep(FindStep(distance), distance);
+}
+
+SplinePath::Frame SplinePath::FrameAtPercent(double wrappedPercent, int32_t& nearStep) const {
+    const double distance = wrappedPercent * _length;
+    nearStep = FindStepFrom(nearStep, distance);
+    return FrameAt(LocateInStep(nearStep, distance));
+}
+
+// Reads u off a cubic through the step's ends whose slopes are the inverse speeds there: within a step that
+// short it matches the integrated length far below any visible error, and sampling integrates nothing.
+SplinePath::Location SplinePath::LocateInStep(int32_t step, double distance) const {
     const double stepSize = 1.0 / STEPS_PER_SEGMENT;
     Location at{step / STEPS_PER_SEGMENT, (step % STEPS_PER_SEGMENT) * stepSize};
-    const double s0 = _cumulative[step];
-    const double s1 = _cumulative[step + 1];
-    const double span = s1 - s0;
+    const double s0 = _cumulative[static_cast<size_t>(step)];
+    const double span = _cumulative[static_cast<size_t>(step) + 1] - s0;
     if (!(span > 0.0)) {
         return at;
     }
     const double t = std::clamp((distance - s0) / span, 0.0, 1.0);
-    const double v0 = _speeds[2 * static_cast<size_t>(step)];
-    const double v1 = _speeds[2 * static_cast<size_t>(step) + 1];
-    if (v0 < STILL_SPEED || v1 < STILL_SPEED) {
+    const StepSlopes& slopes = _slopes[static_cast<size_t>(step)];
+    if (slopes.still) {
         at.u += stepSize * t;  // a step that comes to rest has no slope to follow
         return at;
     }
     const double t2 = t * t;
     const double t3 = t2 * t;
-    const double slope0 = span / v0;
-    const double slope1 = span / v1;
-    const double offset = (-2.0 * t3 + 3.0 * t2) * stepSize + (t3 - 2.0 * t2 + t) * slope0 + (t3 - t2) * slope1;
+    const double offset =
+        (-2.0 * t3 + 3.0 * t2) * stepSize + (t3 - 2.0 * t2 + t) * slopes.start + (t3 - t2) * slopes.end;
     at.u += std::clamp(offset, 0.0, stepSize);
     return at;
+}
+
+// A finite vector scaled by the inverse of its positive magnitude has a magnitude near 1, so whether a
+// direction came out zero is read off the magnitude before scaling instead of measuring the result again (a
+// path's points are finite, so are its magnitudes).
+SplinePath::Frame SplinePath::FrameAt(const Location& at) const {
+    Vec3d motion = VelocityAt(at);
+    double length = Magnitude(motion);
+    if (length < STILL_SPEED) {
+        motion = AccelerationAt(at);  // a piece that starts at rest moves off along its acceleration
+        length = Magnitude(motion);
+    }
+    Frame frame;
+    frame.position = PositionAt(at);
+    frame.forward = length > 0.0 ? motion * (1.0 / length) : Vec3d{0.0, 0.0, 1.0};
+    const Vec3d worldUp{0.0, 1.0, 0.0};
+    const Vec3d across = worldUp - frame.forward * Dot(worldUp, frame.forward);
+    const double acrossLength = Magnitude(across);
+    if (acrossLength > 0.0) {
+        frame.up = across * (1.0 / acrossLength);
+    } else {
+        frame.up = Normalized(Cross(frame.forward, {1.0, 0.0, 0.0}));  // going straight up: keep the world's right
+    }
+    return frame;
 }
 
 SplinePath::Location SplinePath::LocateParameter(double parameter) const {

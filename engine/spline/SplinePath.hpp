@@ -44,6 +44,10 @@ public:
     const std::vector<Vec3>& GetControlPoints() const { return _controlPoints; }  // as given
 
     SplineSample Sample(double percent) const;
+    // The same sample, looking for its table step from `nearStep` first and leaving the step it used there: a
+    // follower that moves a little each frame finds its step without a search. Any value gives the same sample.
+    SplineSample Sample(double percent, int32_t& nearStep) const;
+    SplinePlacement Place(double percent, int32_t& nearStep) const;  // the sample's placement, found alike
     Vec3 EvaluatePosition(double percent) const;
     double ProjectPercent(const Vec3& point) const;  // the percent of the nearest point of the loop
 
@@ -53,12 +57,32 @@ private:
         double u = 0.0;
     };
 
+    // Where the path is, forward along its motion and up the world's up made orthogonal to that; the right
+    // follows from both.
+    struct Frame {
+        detail::Vec3d position;
+        detail::Vec3d forward;
+        detail::Vec3d up;
+    };
+
+    // How u runs across one table step: slopes of the step's length over its end speeds, made once so that
+    // sampling divides nothing it can read.
+    struct StepSlopes {
+        double start = 0.0;  // length over the speed at the step's start
+        double end = 0.0;    // length over the speed at its end
+        bool still = false;  // an end of the step is at rest: u runs straight across
+    };
+
     void BuildSegments(const std::vector<detail::Vec3d>& points);
     void BuildLengthTable();
     void BuildStretchIndex();
     int32_t FindStep(double distance) const;  // the table step holding `distance`, clamped to the table
+    int32_t FindStepFrom(int32_t nearStep, double distance) const;  // the same step, tried at `nearStep` first
     Location LocatePercent(double percent) const;
-    Location LocateParameter(double parameter) const;  // parameter: segment index plus u, wrapped
+    Location LocateInStep(int32_t step, double distance) const;
+    Frame FrameAt(const Location& at) const;
+    Frame FrameAtPercent(double wrappedPercent, int32_t& nearStep) const;  // finds the step as Sample does
+    Location LocateParameter(double parameter) const;                      // parameter: segment index plus u, wrapped
     double LengthAtParameter(double parameter) const;
     detail::Vec3d PositionAt(const Location& at) const;
     detail::Vec3d VelocityAt(const Location& at) const;
@@ -69,11 +93,11 @@ private:
     std::vector<Vec3> _controlPoints;
     std::vector<detail::Cubic> _segments;
     std::vector<double> _cumulative;  // arc length from percent 0 at every table step; last entry is the length
-    std::vector<double> _speeds;      // |velocity| at both ends of every table step, start then end
+    std::vector<StepSlopes> _slopes;  // one per table step
     // The table step holding the start of each of as many equal stretches of length, so finding a distance's
     // step starts next to it instead of searching the whole table.
     std::vector<int32_t> _stepAtStretch;
-    Vec3 _singlePoint;                // what a degenerate path samples
+    Vec3 _singlePoint;  // what a degenerate path samples
     double _length = 0.0;
 };
 

@@ -14,4 +14,12 @@ struct SplineSample {
     double percent = 0.0;  // 0..1 along the loop, by arc length
 };
 
+// What orienting an object along a path needs of a sample: its position, forward and up, the same values as
+// the sample's, without the right that an orientation works out for itself.
+struct SplinePlacement {
+    Vec3 position;
+    Vec3 forward = Vec3::Forward();
+    Vec3 up = Vec3::Up();
+};
+
 }  // namespace engine::spline

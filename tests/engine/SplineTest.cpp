@@ -404,4 +404,81 @@ TEST_F(SplineFollowerTest, ListenerMayChangeTheFollowerAndReplaceTheGroups) {
     EXPECT_NEAR(follower.GetPercent(), 0.65, 1e-12);
 }
 
+// A follower starts each lookup where its last one ended; whatever moved it in between, what it samples and
+// where it places must be exactly what the path gives for its percent.
+TEST_F(SplineFollowerTest, SamplesWhatThePathGivesWhateverMovedItBetweenFrames) {
+    const SplinePath shortLoop(std::vector<Vec3>{{0, 0, 0}, {3, 0, 0}, {3, 0, 2}});  // fewer table steps
+    struct Change {
+        const char* name;
+        const SplinePath* path;
+        double percent;  // set before the frames, or below 0 to keep going
+        double lapsPerFrame;
+    };
+    for (const Change& c :
+         {Change{"small steps across a wrap", &path, 0.93, 0.004},
+          Change{"set back behind the last sample", &path, 0.2, 0.003}, Change{"set far ahead", &path, 0.9, 0.002},
+          Change{"steps of many table steps", &path, -1.0, 0.037},
+          Change{"a shorter path than the last one", &shortLoop, -1.0, 0.01},
+          Change{"a longer path again", &path, -1.0, 0.01}}) {
+        SCOPED_TRACE(c.name);
+        follower.SetPath(c.path);
+        if (c.percent >= 0.0) {
+            follower.SetPercent(c.percent);
+        }
+        follower.SetSpeed(c.lapsPerFrame * c.path->Length());
+        for (int frame = 0; frame < 40; ++frame) {
+            follower.Move(1.0);
+            const SplineSample expected = c.path->Sample(follower.GetPercent());
+            const SplineSample sample = follower.Sample();
+            const engine::spline::SplinePlacement placement = follower.Place();
+            ASSERT_EQ(sample.position, expected.position) << "frame " << frame;
+            ASSERT_EQ(sample.forward, expected.forward) << "frame " << frame;
+            ASSERT_EQ(sample.up, expected.up) << "frame " << frame;
+            ASSERT_EQ(sample.right, expected.right) << "frame " << frame;
+            ASSERT_EQ(placement.position, expected.position) << "frame " << frame;
+            ASSERT_EQ(placement.forward, expected.forward) << "frame " << frame;
+            ASSERT_EQ(placement.up, expected.up) << "frame " << frame;
+        }
+    }
+}
+
+// A follower remembers which trigger comes next; when the groups are rebuilt under it, it fires exactly the
+// triggers of the new group that lie ahead of it.
+TEST_F(SplineFollowerTest, FiresTheRebuiltGroupsTriggersAheadOfIt) {
+    struct Case {
+        const char* name;
+        std::vector<double> rebuilt;  // the group's triggers after the change
+        int32_t group;                // the follower's group after it
+        std::vector<int32_t> fired;   // ids: thousandths of the percent
+    };
+    for (const Case& c :
+         {Case{"as many triggers, moved", {0.04, 0.36, 0.38, 0.7}, GROUP, {360, 380, 700, 40}},
+          Case{"only the one ahead moved", {0.1, 0.2, 0.3, 0.36}, GROUP, {360}},
+          Case{"fewer triggers", {0.37}, GROUP, {370}},
+          Case{"more triggers", {0.1, 0.2, 0.36, 0.365, 0.37, 0.39, 0.8}, GROUP, {360, 365, 370, 390, 800}},
+          Case{"an emptied group", {}, GROUP, {}}, Case{"another group", {0.36, 0.38}, GROUP + 2, {360, 380}}}) {
+        SCOPED_TRACE(c.name);
+        groups.Reset(35);
+        for (const double p : {0.1, 0.2, 0.3, 0.4}) {
+            AddTrigger(GROUP, p);
+        }
+        follower.SetTriggerGroup(GROUP);
+        follower.SetPercent(0.0);
+        follower.SetSpeed(0.01 * path.Length());
+        for (int frame = 0; frame < 35; ++frame) {  // to about 0.35, between the third and fourth trigger
+            follower.Move(1.0);
+        }
+        groups.Reset(35);
+        for (const double p : c.rebuilt) {
+            AddTrigger(c.group, p);
+        }
+        follower.SetTriggerGroup(c.group);
+        crossings.clear();
+        for (int frame = 0; frame < 70; ++frame) {  // on past the end to about 0.05
+            follower.Move(1.0);
+        }
+        EXPECT_EQ(FiredIds(), c.fired);
+    }
+}
+
 }  // namespace
