@@ -284,8 +284,10 @@ bool PreferenceFile::Execute(const char* sql, SqliteError& error) {
 // sync, which survives a killed process (not a power cut), and a crash mid-commit leaves the previous state.
 // A file made just now holds nothing to lose: it turns to WAL and gets its table without waiting for the disk
 // (six syncs, most of a first start's store), as a power cut then costs only what the next start makes again.
+// It gets pages of 1 KiB, as a commit writes whole pages into the log and the store's rows are small: a flush
+// then costs about two thirds of one on SQLite's default 4 KiB. A file from an earlier run keeps its pages.
 bool PreferenceFile::Configure(const std::string& path, SqliteError& error) {
-    if (IsEmpty() && !Execute("PRAGMA synchronous=OFF", error)) {
+    if (IsEmpty() && (!Execute("PRAGMA synchronous=OFF", error) || !Execute("PRAGMA page_size=1024", error))) {
         return false;
     }
     Statement journalMode;
