@@ -173,7 +173,7 @@ void SdlRenderer::BeginFrame(Color clearColor) {
     _followingLast = _log.NewestMatches(_lastLog);
     _deferring = _log.NewestMatches(_pictureLog);
     if (!_deferring) {
-        SDL_RenderClear(_renderer);
+        Clear();
     }
 }
 
@@ -266,9 +266,21 @@ SDL_Surface* SdlRenderer::Target() const {
     return _window != nullptr ? SDL_GetWindowSurface(_window) : _surface;
 }
 
+void SdlRenderer::Clear() {
+    const std::optional<SoftwareGeometry> geometry = _software ? SoftwareGeometry::For(Target()) : std::nullopt;
+    if (!geometry) {
+        SDL_RenderClear(_renderer);
+        return;
+    }
+    SDL_RenderFlush(_renderer);  // what SDL still holds is drawn first
+    SDL_Color color{};
+    SDL_GetRenderDrawColor(_renderer, &color.r, &color.g, &color.b, &color.a);
+    geometry->Clear(color);
+}
+
 void SdlRenderer::Replay() {
     _deferring = false;
-    SDL_RenderClear(_renderer);
+    Clear();
     for (const Draw& held : _frameDraws) {
         Submit(held);
     }

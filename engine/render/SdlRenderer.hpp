@@ -89,6 +89,7 @@ private:
     Upload* Prepare(const Texture& texture);
     void Submit(const Draw& draw);
     SDL_Surface* Target() const;
+    void Clear();  // the whole target in the draw colour
     void Replay();
     void PutBackPicture();
     void KeepPicture(size_t draws);

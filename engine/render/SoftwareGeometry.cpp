@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/render/RunningDivision.hpp"
+
 namespace engine::render {
 namespace {
 
@@ -16,44 +18,25 @@ namespace {
 constexpr float MAX_CORNER_PIXELS = 4096.0f;
 constexpr int MAX_TARGET_PIXELS = 4096;
 
-int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
-    const int64_t q = n / d;
-    return (n % d != 0 && n < 0) ? q - 1 : q;
+// Of the count pixels from the one u is placed at, [first, last) are those whose texel falls inside the run.
+std::pair<int, int> InRun(const Stepper& u, const TexelRun& run, int count) {
+    const int64_t n = u.Numerator();
+    const int64_t step = u.StepNumerator();
+    const int64_t runBegin = run.begin * u.divisor;  // the numerators where the run's texels begin and end
+    const int64_t runEnd = run.end * u.divisor;
+    int64_t first = 0;
+    int64_t last = count;
+    if (step > 0) {
+        first = CeilDiv(runBegin - n, step);
+        last = CeilDiv(runEnd - n, step);
+    } else if (step < 0) {
+        first = FloorDiv(n - runEnd, -step) + 1;
+        last = FloorDiv(n - runBegin, -step) + 1;
+    } else if (n < runBegin || n >= runEnd) {
+        last = 0;
+    }
+    return {static_cast<int>(std::clamp<int64_t>(first, 0, count)), static_cast<int>(std::clamp<int64_t>(last, 0, count))};
 }
-
-// n / d for an n that moves by a fixed step from pixel to pixel: quotient and remainder are carried along, so
-// a pixel costs an add and a compare rather than a division. Exact while n stays >= 0, as it does inside a
-// triangle.
-struct Stepper {
-    int64_t quotient = 0;
-    int64_t remainder = 0;
-    int64_t stepQuotient = 0;
-    int64_t stepRemainder = 0;
-    int64_t divisor = 1;
-
-    // Once per triangle: d is its doubled area, below 2^32.
-    void SetStep(int64_t step, int64_t d) {
-        divisor = d;
-        stepQuotient = FloorDiv(step, d);
-        stepRemainder = step - stepQuotient * d;
-    }
-    // Once per row, at its first pixel: a 32-bit division where n allows, which costs a fraction of a 64-bit one.
-    void Place(int64_t n) {
-        if (n <= std::numeric_limits<uint32_t>::max()) {
-            quotient = static_cast<uint32_t>(n) / static_cast<uint32_t>(divisor);
-        } else {
-            quotient = n / divisor;
-        }
-        remainder = n - quotient * divisor;
-    }
-    void Next() {  // without a branch: where the carry falls is as good as random
-        remainder += stepRemainder;
-        const int64_t carry = remainder >= divisor ? 1 : 0;
-        remainder -= divisor & -carry;
-        quotient += stepQuotient + carry;
-    }
-    uint32_t Value() const { return static_cast<uint32_t>(quotient); }
-};
 
 constexpr std::array<Uint8 SDL_Color::*, 4> CHANNELS = {&SDL_Color::r, &SDL_Color::g, &SDL_Color::b, &SDL_Color::a};
 
@@ -108,12 +91,6 @@ struct SoftwareGeometry::Setup {
     bool Prepare(int targetWidth, int targetHeight);
     // Narrows [begin, end) from the box's left to the pixels of this row whose centres lie inside `edge`.
     void Narrow(int edge, std::pair<int32_t, int32_t>& span) const;
-    int64_t At(int edge, int x) const { return row[edge] + stepX[edge] * x; }
-    void NextRow() {
-        for (int i = 0; i < 3; ++i) {
-            row[i] += stepY[i];
-        }
-    }
     // The corner colours weighed along a row: the steps once, then the row's first pixel, whose edge values are w.
     void StepColors(std::array<Stepper, 4>& color) const;
     void PlaceColors(std::array<Stepper, 4>& color, const Edges& w) const;
@@ -281,6 +258,16 @@ std::vector<TexelRun> SoftwareGeometry::FindRuns(std::span<const uint8_t> bytes,
     return runs;
 }
 
+void SoftwareGeometry::Clear(const SDL_Color& color) const {
+    // stored through the cache, where SDL's own fill bypasses it: the frame's drawing reads these pixels at once
+    const Uint32 value = SDL_MapRGBA(_target->format, color.r, color.g, color.b, color.a);
+    auto* base = static_cast<uint8_t*>(_target->pixels);
+    for (int y = 0; y < _target->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(base + static_cast<ptrdiff_t>(y) * _target->pitch);
+        std::fill(row, row + _target->w, value);
+    }
+}
+
 void SoftwareGeometry::Draw(const PicturePixels* picture, std::span<const SDL_Vertex> corners,
                             std::span<const int> indices, const HandBack& bySdl) const {
     if (corners.size() < 3 || indices.size() % 3 != 0) {
@@ -419,26 +406,32 @@ bool SoftwareGeometry::DrawTriangle(const PicturePixels* picture, std::span<cons
 
 template <class Row>
 void SoftwareGeometry::Walk(const Setup& setup, Row&& row) const {
-    Setup walk = setup;
     // an edge that runs along the rows bounds each of them alike: its bound is found once
     std::pair<int32_t, int32_t> still{0, setup.width};
-    std::array<int, 3> moving{};
-    int movingCount = 0;
+    std::array<RowBound, 3> moving{};
+    size_t movingCount = 0;
     for (int i = 0; i < 3; ++i) {
         if (setup.stepY[i] == 0) {
             setup.Narrow(i, still);
         } else {
-            moving[static_cast<size_t>(movingCount++)] = i;
+            moving[movingCount++].Start(setup.row[i] + setup.bias[i], setup.stepX[i], setup.stepY[i]);
         }
     }
-    for (int y = 0; y < setup.height && still.first < still.second; ++y, walk.NextRow()) {
+    Edges edges = setup.row;
+    for (int y = 0; y < setup.height && still.first < still.second; ++y) {
         std::pair<int32_t, int32_t> span = still;
-        for (int m = 0; m < movingCount; ++m) {
-            walk.Narrow(moving[static_cast<size_t>(m)], span);
+        for (size_t m = 0; m < movingCount; ++m) {
+            moving[m].Narrow(span);
+            moving[m].NextRow();
         }
         const auto [begin, end] = span;
         if (begin < end) {
-            row(y, begin, end, Edges{walk.At(0, begin), walk.At(1, begin), walk.At(2, begin)});
+            row(y, begin, end,
+                Edges{edges[0] + setup.stepX[0] * begin, edges[1] + setup.stepX[1] * begin,
+                      edges[2] + setup.stepX[2] * begin});
+        }
+        for (size_t i = 0; i < edges.size(); ++i) {
+            edges[i] += setup.stepY[i];
         }
     }
 }
@@ -539,9 +532,17 @@ void SoftwareGeometry::BlitUniform(const Setup& setup, const PicturePixels& pict
         });
         return;
     }
-    Gather<LEVEL>(setup, picture, [&](int y, int x, const uint32_t* texels, int count) {
+    const auto blend = [&](int y, int x, const uint32_t* texels, int count) {
         TexelBlend::Row(_layout.kind, texels, TargetRow(setup, y) + x, count, tint);
-    });
+    };
+    // a clear texel leaves its pixel as it was, but for the unused byte, which SDL writes as zero
+    const auto skip = [&](int y, int x, int count) {
+        if (_layout.kind == TexelBlend::Order::Xrgb) {
+            uint32_t* out = TargetRow(setup, y) + x;
+            std::for_each(out, out + count, [](uint32_t& pixel) { pixel &= 0x00FFFFFFu; });
+        }
+    };
+    Gather<LEVEL>(setup, picture, blend, skip);
 }
 
 template <bool LEVEL>
@@ -578,14 +579,17 @@ const TexelSamples::Samples* SoftwareGeometry::Sampled(const Setup& setup, const
         return nullptr;
     }
     TexelSamples::Samples& made = picture.samples->Add(shape, whole.width, whole.height);
-    Gather<LEVEL>(whole, picture, [&](int y, int x, const uint32_t* gathered, int count) {
-        std::copy_n(gathered, count, made.texels.data() + static_cast<ptrdiff_t>(y) * made.width + x);
-    });
+    Gather<LEVEL>(
+        whole, picture,
+        [&](int y, int x, const uint32_t* gathered, int count) {
+            std::copy_n(gathered, count, made.texels.data() + static_cast<ptrdiff_t>(y) * made.width + x);
+        },
+        [](int, int, int) {});  // clear texels are kept as zeros
     return &made;
 }
 
-template <bool LEVEL, class Sink>
-void SoftwareGeometry::Gather(const Setup& setup, const PicturePixels& picture, Sink&& sink) const {
+template <bool LEVEL, class Sink, class Skip>
+void SoftwareGeometry::Gather(const Setup& setup, const PicturePixels& picture, Sink&& sink, Skip&& skip) const {
     const auto width = static_cast<size_t>(picture.width);
     Stepper u;
     Stepper v;
@@ -595,23 +599,30 @@ void SoftwareGeometry::Gather(const Setup& setup, const PicturePixels& picture, 
     std::array<uint32_t, STRETCH> texels{};
     Walk(setup, [&](int y, int begin, int end, const Edges& w) {
         setup.PlaceTexels(u, v, w);
-        const uint8_t* pictureRow = picture.bytes + static_cast<size_t>(v.Value()) * width * 4;
-        // outside the row's run every texel is clear: those need no read, and the test on u falls the same
-        // way pixel after pixel
-        const TexelRun run = LEVEL && picture.runs != nullptr ? picture.runs[v.Value()] : TexelRun{0, picture.width};
-        const auto first = static_cast<uint32_t>(run.begin);
-        const auto size = static_cast<uint32_t>(run.end - run.begin);
+        const size_t pictureRow = static_cast<size_t>(v.Value()) * width;
+        if constexpr (LEVEL) {
+            // outside the row's run every texel is clear: those pixels need no read
+            if (picture.runs != nullptr) {
+                const auto [first, last] = InRun(u, picture.runs[v.Value()], end - begin);
+                if (first > 0) {
+                    skip(y, begin, first);
+                }
+                if (last < end - begin) {
+                    skip(y, begin + last, end - begin - last);
+                }
+                if (first >= last) {
+                    return;
+                }
+                u.Place(u.Numerator() + u.StepNumerator() * first);
+                end = begin + last;
+                begin += first;
+            }
+        }
         for (int x = begin; x < end; x += STRETCH) {
             const int count = std::min(STRETCH, end - x);
             for (int i = 0; i < count; ++i) {
-                const uint32_t texelU = u.Value();
-                uint32_t texel = 0;
-                if (texelU - first < size) {
-                    const uint8_t* at = LEVEL ? pictureRow + static_cast<size_t>(texelU) * 4
-                                              : picture.bytes + (static_cast<size_t>(v.Value()) * width + texelU) * 4;
-                    std::memcpy(&texel, at, sizeof(texel));
-                }
-                texels[static_cast<size_t>(i)] = texel;
+                const size_t at = (LEVEL ? pictureRow : static_cast<size_t>(v.Value()) * width) + u.Value();
+                std::memcpy(&texels[static_cast<size_t>(i)], picture.bytes + at * 4, sizeof(uint32_t));
                 u.Next();
                 if constexpr (!LEVEL) {
                     v.Next();

@@ -10,6 +10,7 @@
 #include "engine/render/TexelBlend.hpp"
 #include "engine/render/TexelSamples.hpp"
 
+struct SDL_Color;
 struct SDL_Surface;
 struct SDL_Vertex;
 
@@ -45,6 +46,9 @@ public:
     // Letters and icons are mostly clear margins: knowing each row's run lets drawing pass them without reading.
     [[nodiscard]] static std::vector<TexelRun> FindRuns(std::span<const uint8_t> bytes, int width, int height);
 
+    // SDL's clear: every pixel set to the colour as the target keeps it, whatever the viewport.
+    void Clear(const SDL_Color& color) const;
+
     // Indices are already checked against the corners.
     void Draw(const PicturePixels* picture, std::span<const SDL_Vertex> corners, std::span<const int> indices,
               const HandBack& bySdl) const;
@@ -79,9 +83,10 @@ private:
     // The kept texels of the triangle's shape (made now if need be), or null where keeping them is not worth it.
     template <bool LEVEL>
     const TexelSamples::Samples* Sampled(const Setup& setup, const PicturePixels& picture) const;
-    // Calls sink(y, x, texels, count) with the texels of every stretch of the triangle's rows.
-    template <bool LEVEL, class Sink>
-    void Gather(const Setup& setup, const PicturePixels& picture, Sink&& sink) const;
+    // Calls sink(y, x, texels, count) with the texels of every stretch of the triangle's rows, and skip(y, x,
+    // count) instead for stretches known to read clear texels only.
+    template <bool LEVEL, class Sink, class Skip>
+    void Gather(const Setup& setup, const PicturePixels& picture, Sink&& sink, Skip&& skip) const;
     template <bool LEVEL, class BYTES>
     void BlitRows(const Setup& setup, const PicturePixels& picture) const;
 

@@ -349,4 +349,38 @@ TEST(SoftwareGeometryTest, DrawsTheBytesSdlDraws) {
     }
 }
 
+// Our clear must leave the bytes SDL's clear leaves, whatever the viewport and the colour's alpha.
+TEST(SoftwareGeometryTest, ClearsAsSdlClears) {
+    if (SDL_HasMMX() == SDL_FALSE) {
+        GTEST_SKIP() << "SDL draws everything on this processor";
+    }
+    const std::vector<SDL_Color> colors = {{0, 0, 0, 255}, {255, 255, 255, 255}, {200, 30, 140, 255}, {12, 250, 7, 0},
+                                           {90, 91, 92, 128}};
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        for (const SDL_Color& color : colors) {
+            SCOPED_TRACE(testing::Message() << +color.r << "," << +color.g << "," << +color.b << "," << +color.a);
+            SDL_Surface* bySdl = Noise(format, 3);
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl);
+            const SDL_Rect viewport{5, 7, WIDTH / 2, HEIGHT / 3};
+            SDL_RenderSetViewport(renderer, &viewport);
+            SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+            SDL_RenderClear(renderer);
+            SDL_RenderFlush(renderer);
+            SDL_Surface* byUs = Noise(format, 3);
+            const std::optional<SoftwareGeometry> geometry = SoftwareGeometry::For(byUs);
+            ASSERT_TRUE(geometry.has_value());
+            geometry->Clear(color);
+            const auto* sdlBytes = static_cast<const uint8_t*>(bySdl->pixels);
+            const auto* ourBytes = static_cast<const uint8_t*>(byUs->pixels);
+            EXPECT_EQ(DifferentPixels({sdlBytes, sdlBytes + bySdl->pitch * bySdl->h},
+                                      {ourBytes, ourBytes + byUs->pitch * byUs->h}),
+                      0);
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(bySdl);
+            SDL_FreeSurface(byUs);
+        }
+    }
+}
+
 }  // namespace
