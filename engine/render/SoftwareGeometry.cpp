@@ -528,11 +528,12 @@ void SoftwareGeometry::BlitUniform(const Setup& setup, const PicturePixels& pict
         const int dy = setup.top - setup.boxTop;
         Walk(setup, [&](int y, int begin, int end, const Edges&) {
             const uint32_t* texels = kept->texels.data() + static_cast<ptrdiff_t>(y + dy) * kept->width + dx + begin;
-            TexelBlend::Row(_layout.kind, texels, TargetRow(setup, y) + begin, end - begin, tint);
+            TexelBlend::Row(_layout.kind, reinterpret_cast<const uint8_t*>(texels), TargetRow(setup, y) + begin,
+                            end - begin, tint);
         });
         return;
     }
-    const auto blend = [&](int y, int x, const uint32_t* texels, int count) {
+    const auto blend = [&](int y, int x, const uint8_t* texels, int count) {
         TexelBlend::Row(_layout.kind, texels, TargetRow(setup, y) + x, count, tint);
     };
     // a clear texel leaves its pixel as it was, but for the unused byte, which SDL writes as zero
@@ -581,8 +582,9 @@ const TexelSamples::Samples* SoftwareGeometry::Sampled(const Setup& setup, const
     TexelSamples::Samples& made = picture.samples->Add(shape, whole.width, whole.height);
     Gather<LEVEL>(
         whole, picture,
-        [&](int y, int x, const uint32_t* gathered, int count) {
-            std::copy_n(gathered, count, made.texels.data() + static_cast<ptrdiff_t>(y) * made.width + x);
+        [&](int y, int x, const uint8_t* gathered, int count) {
+            std::memcpy(made.texels.data() + static_cast<ptrdiff_t>(y) * made.width + x, gathered,
+                        static_cast<size_t>(count) * 4);
         },
         [](int, int, int) {});  // clear texels are kept as zeros
     return &made;
@@ -590,6 +592,11 @@ const TexelSamples::Samples* SoftwareGeometry::Sampled(const Setup& setup, const
 
 template <bool LEVEL, class Sink, class Skip>
 void SoftwareGeometry::Gather(const Setup& setup, const PicturePixels& picture, Sink&& sink, Skip&& skip) const {
+    if constexpr (LEVEL) {
+        if (GatherColumns(setup, picture, sink, skip)) {
+            return;
+        }
+    }
     const auto width = static_cast<size_t>(picture.width);
     Stepper u;
     Stepper v;
@@ -628,9 +635,75 @@ void SoftwareGeometry::Gather(const Setup& setup, const PicturePixels& picture, 
                     v.Next();
                 }
             }
-            sink(y, x, texels.data(), count);
+            sink(y, x, reinterpret_cast<const uint8_t*>(texels.data()), count);
         }
     });
+}
+
+template <class Sink, class Skip>
+bool SoftwareGeometry::GatherColumns(const Setup& setup, const PicturePixels& picture, Sink& sink, Skip& skip) const {
+    // an upright picture whose texel column stays the same down each pixel column: those are found once, and a
+    // row's texel row follows from the last
+    constexpr int MAX_COLUMNS = 1024;
+    const std::array<Corner, 3>& c = setup.corners;
+    const auto along = [&](const std::array<int64_t, 3>& edgeSteps, int64_t Corner::*texel) {
+        return edgeSteps[0] * (c[0].*texel - c[2].*texel) + edgeSteps[1] * (c[1].*texel - c[2].*texel);
+    };
+    const int64_t uAlongX = along(setup.stepX, &Corner::u);
+    if (setup.width > MAX_COLUMNS || uAlongX < 0 || along(setup.stepY, &Corner::u) != 0) {
+        return false;
+    }
+    const auto at = [&](int64_t Corner::*texel) { return along(setup.row, texel) + c[2].*texel * setup.area; };
+    const auto width = static_cast<size_t>(picture.width);
+    std::array<uint32_t, MAX_COLUMNS> columns;  // only those of pixels inside the triangle are read
+    Stepper u;
+    u.SetStep(uAlongX, setup.area);
+    u.PlaceFloor(at(&Corner::u));
+    for (int x = 0; x < setup.width; ++x, u.Next()) {
+        columns[static_cast<size_t>(x)] = u.Value();
+    }
+    Stepper v;
+    v.SetStep(along(setup.stepY, &Corner::v), setup.area);
+    v.PlaceFloor(at(&Corner::v));
+    int vRow = 0;
+    constexpr int STRETCH = 64;
+    std::array<uint32_t, STRETCH> texels{};
+    Walk(setup, [&](int y, int begin, int end, const Edges&) {
+        for (; vRow < y; ++vRow) {
+            v.Next();
+        }
+        const uint8_t* pictureRow = picture.bytes + static_cast<size_t>(v.Value()) * width * 4;
+        const uint32_t* const from = columns.data() + begin;
+        const uint32_t* const to = columns.data() + end;
+        // outside the row's run every texel is clear: those pixels need no read
+        const TexelRun run = picture.runs != nullptr ? picture.runs[v.Value()] : TexelRun{0, picture.width};
+        const uint32_t* const first = std::lower_bound(from, to, static_cast<uint32_t>(run.begin));
+        const uint32_t* const last = std::lower_bound(first, to, static_cast<uint32_t>(run.end));
+        const auto x0 = static_cast<int>(first - columns.data());
+        const auto x1 = static_cast<int>(last - columns.data());
+        if (first > from) {
+            skip(y, begin, x0 - begin);
+        }
+        if (last < to) {
+            skip(y, x1, end - x1);
+        }
+        if (x0 >= x1) {
+            return;
+        }
+        if (*(last - 1) - *first == static_cast<uint32_t>(x1 - x0 - 1)) {
+            sink(y, x0, pictureRow + *first * 4, x1 - x0);  // drawn at its own size: the texels are the picture row
+            return;
+        }
+        for (int x = x0; x < x1; x += STRETCH) {
+            const int count = std::min(STRETCH, x1 - x);
+            for (int i = 0; i < count; ++i) {
+                std::memcpy(&texels[static_cast<size_t>(i)], pictureRow + columns[static_cast<size_t>(x + i)] * 4,
+                            sizeof(uint32_t));
+            }
+            sink(y, x, reinterpret_cast<const uint8_t*>(texels.data()), count);
+        }
+    });
+    return true;
 }
 
 template <bool LEVEL, class BYTES>

@@ -87,6 +87,10 @@ private:
     // count) instead for stretches known to read clear texels only.
     template <bool LEVEL, class Sink, class Skip>
     void Gather(const Setup& setup, const PicturePixels& picture, Sink&& sink, Skip&& skip) const;
+    // The same for an upright picture whose texel column changes along the rows only; false, gathering nothing,
+    // for any other.
+    template <class Sink, class Skip>
+    bool GatherColumns(const Setup& setup, const PicturePixels& picture, Sink& sink, Skip& skip) const;
     template <bool LEVEL, class BYTES>
     void BlitRows(const Setup& setup, const PicturePixels& picture) const;
 

@@ -1,6 +1,7 @@
 #include "engine/render/TexelBlend.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace engine::render {
@@ -16,7 +17,7 @@ Lanes Div255(Lanes x) {
     return (x + 1 + (x >> 8)) >> 8;
 }
 
-Lanes Load(const uint32_t* pixels) {
+Lanes Load(const void* pixels) {
     Bytes8 bytes;
     std::memcpy(&bytes, pixels, sizeof(bytes));
     return __builtin_convertvector(bytes, Lanes);
@@ -44,7 +45,7 @@ struct Step {
           fade(PerPixel(static_cast<uint16_t>(t.a), static_cast<uint16_t>(t.a), static_cast<uint16_t>(t.a),
                         static_cast<uint16_t>(t.a))) {}
 
-    void operator()(const uint32_t* texels, uint32_t* out) const {
+    void operator()(const uint8_t* texels, uint32_t* out) const {
         Lanes texel = Load(texels);
         if constexpr (ORDER != TexelBlend::Order::Abgr) {
             texel = __builtin_shufflevector(texel, texel, 2, 1, 0, 3, 6, 5, 4, 7);
@@ -62,17 +63,17 @@ struct Step {
 };
 
 template <TexelBlend::Order ORDER>
-void RowIn(const uint32_t* texels, uint32_t* out, int count, const TexelBlend::Tint& tint) {
+void RowIn(const uint8_t* texels, uint32_t* out, int count, const TexelBlend::Tint& tint) {
     const Step<ORDER> step(tint);
     int i = 0;
     for (; i + PIXELS_PER_STEP <= count; i += PIXELS_PER_STEP) {
-        step(texels + i, out + i);
+        step(texels + static_cast<std::ptrdiff_t>(i) * 4, out + i);
     }
     if (i < count) {
         const auto rest = static_cast<size_t>(count - i);
-        uint32_t texelRest[PIXELS_PER_STEP] = {};
+        uint8_t texelRest[PIXELS_PER_STEP * 4] = {};
         uint32_t outRest[PIXELS_PER_STEP] = {};
-        std::copy_n(texels + i, rest, texelRest);
+        std::copy_n(texels + static_cast<std::ptrdiff_t>(i) * 4, rest * 4, texelRest);
         std::copy_n(out + i, rest, outRest);
         step(texelRest, outRest);
         std::copy_n(outRest, rest, out + i);
@@ -81,7 +82,7 @@ void RowIn(const uint32_t* texels, uint32_t* out, int count, const TexelBlend::T
 
 }  // namespace
 
-void TexelBlend::Row(Order order, const uint32_t* texels, uint32_t* out, int count, const Tint& tint) {
+void TexelBlend::Row(Order order, const uint8_t* texels, uint32_t* out, int count, const Tint& tint) {
     switch (order) {
         case Order::Abgr:
             RowIn<Order::Abgr>(texels, out, count, tint);

@@ -20,7 +20,7 @@ public:
 
     // texels: count picture texels (red, green, blue, alpha bytes each) for out's count pixels, in order; a
     // clear texel leaves its pixel as it was, but for an Xrgb pixel's unused byte, which becomes zero.
-    static void Row(Order order, const uint32_t* texels, uint32_t* out, int count, const Tint& tint);
+    static void Row(Order order, const uint8_t* texels, uint32_t* out, int count, const Tint& tint);
 };
 
 }  // namespace engine::render

@@ -155,6 +155,36 @@ Call Fan(std::mt19937& random, bool textured) {
     return call;
 }
 
+// Pictures and parts of them drawn at their own size, one texel a pixel, as letters are at their raster's size.
+Call AtOwnSize(std::mt19937& random) {
+    Call call{true, {}, {}};
+    std::uniform_real_distribution<float> place(-6.0f, WIDTH - 4.0f);
+    std::uniform_int_distribution<int> column(0, PICTURE_WIDTH - 2);
+    std::uniform_int_distribution<int> row(0, PICTURE_HEIGHT - 2);
+    for (int q = 0; q < 12; ++q) {
+        const int u0 = q % 2 == 0 ? 0 : column(random);
+        const int v0 = q % 2 == 0 ? 0 : row(random);
+        const int w = q % 2 == 0 ? PICTURE_WIDTH : std::uniform_int_distribution<int>(1, PICTURE_WIDTH - u0)(random);
+        const int h = q % 2 == 0 ? PICTURE_HEIGHT : std::uniform_int_distribution<int>(1, PICTURE_HEIGHT - v0)(random);
+        const float x = place(random);
+        const float y = place(random) * HEIGHT / WIDTH;
+        const auto u = [](int texel) { return static_cast<float>(texel) / PICTURE_WIDTH; };
+        const auto v = [](int texel) { return static_cast<float>(texel) / PICTURE_HEIGHT; };
+        const SDL_Color color = RandomColor(random);
+        const int first = static_cast<int>(call.corners.size());
+        const auto fw = static_cast<float>(w);
+        const auto fh = static_cast<float>(h);
+        call.corners.push_back(Corner(x, y + fh, color, u(u0), v(v0 + h)));
+        call.corners.push_back(Corner(x + fw, y + fh, color, u(u0 + w), v(v0 + h)));
+        call.corners.push_back(Corner(x + fw, y, color, u(u0 + w), v(v0)));
+        call.corners.push_back(Corner(x, y, color, u(u0), v(v0)));
+        for (const int k : {0, 1, 2, 0, 2, 3}) {
+            call.indices.push_back(first + k);
+        }
+    }
+    return call;
+}
+
 // Pictures drawn at a fraction of their size, upright and turned, then the same quads again a whole number of
 // pixels away, some of them now cut by the target's edges: the second ones read the texels kept for the first.
 Call Shrunk(std::mt19937& random) {
@@ -309,6 +339,11 @@ TEST(SoftwareGeometryTest, DrawsTheBytesSdlDraws) {
              return std::vector{Slivers(r, false), Slivers(r, true)};
          },
          true},
+        {"pictures at their own size",
+         [](std::mt19937& r) {
+             return std::vector{AtOwnSize(r), AtOwnSize(r)};
+         },
+         false},
         {"pictures drawn smaller, again a few pixels away",
          [](std::mt19937& r) {
              return std::vector{Shrunk(r), Shrunk(r)};
