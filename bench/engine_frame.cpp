@@ -1,10 +1,16 @@
-// Frame cost of the engine loop with many behaviours and running routines.
+// Frame cost of the engine loop with many behaviours and running routines, and with most behaviours idle (as
+// the full road's stopped effects are).
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Behaviour.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/fx/ParticleSystem.hpp"
 
 namespace {
 
@@ -16,6 +22,24 @@ protected:
     void Update() override { angle += 0.01f; }
 };
 
+// An engine on a manual clock, one 60 fps frame an iteration.
+struct FrameLoop {
+    FrameLoop() {
+        engine::Log::SetStderrEnabled(false);
+        auto owned = std::make_unique<engine::ManualClock>();
+        clock = owned.get();
+        engine = std::make_unique<engine::Engine>(std::move(owned));
+    }
+    void Run(benchmark::State& state) {
+        for (auto _ : state) {
+            clock->Advance(1.0 / 60.0);
+            engine->Step();
+        }
+    }
+    engine::ManualClock* clock = nullptr;
+    std::unique_ptr<engine::Engine> engine;
+};
+
 engine::Routine Ticker(int* ticks) {
     while (true) {
         ++*ticks;
@@ -24,28 +48,41 @@ engine::Routine Ticker(int* ticks) {
 }
 
 void BM_FrameWithBehavioursAndRoutines(benchmark::State& state) {
-    engine::Log::SetStderrEnabled(false);
+    FrameLoop loop;
     const int count = static_cast<int>(state.range(0));
-    auto clock = std::make_unique<engine::ManualClock>();
-    engine::ManualClock* manual = clock.get();
-    engine::Engine engine(std::move(clock));
     auto root = engine::GameObject::Create("root");
     std::vector<Spinner*> spinners;
     for (int i = 0; i < count; ++i) {
         spinners.push_back(root->CreateChild("spinner")->AddComponent<Spinner>());
     }
-    engine.LoadScene(std::move(root));
+    loop.engine->LoadScene(std::move(root));
     int ticks = 0;
     for (Spinner* s : spinners) {
         s->StartRoutine(Ticker(&ticks));
     }
-    for (auto _ : state) {
-        manual->Advance(1.0 / 60.0);
-        engine.Step();
-    }
+    loop.Run(state);
     benchmark::DoNotOptimize(ticks);
     state.SetLabel(std::to_string(count) + " behaviours, " + std::to_string(count) + " routines");
 }
 BENCHMARK(BM_FrameWithBehavioursAndRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Three of five behaviours are stopped particle systems, interleaved with the working ones.
+void BM_FrameWithIdleBehaviours(benchmark::State& state) {
+    FrameLoop loop;
+    const int count = static_cast<int>(state.range(0));
+    auto root = engine::GameObject::Create("root");
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* child = root->CreateChild("child");
+        if (i % 5 < 3) {
+            child->AddComponent<engine::ParticleSystem>();
+        } else {
+            child->AddComponent<Spinner>();
+        }
+    }
+    loop.engine->LoadScene(std::move(root));
+    loop.Run(state);
+    state.SetLabel(std::to_string(count) + " behaviours, 3 in 5 idle");
+}
+BENCHMARK(BM_FrameWithIdleBehaviours)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

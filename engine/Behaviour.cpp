@@ -15,6 +15,16 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
+void Behaviour::SetIdle(bool idle) {
+    if (_idle == idle) {
+        return;
+    }
+    _idle = idle;
+    if (Engine* engine = Engine::TryCurrent()) {
+        engine->OnIdleChanged(*this);
+    }
+}
+
 bool Behaviour::IsActiveAndEnabled() const { return _enabled && GetGameObject().IsActiveInHierarchy(); }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) { return Engine::Current().StartRoutine(*this, std::move(routine)); }

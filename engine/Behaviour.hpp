@@ -20,6 +20,7 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool HasStarted() const { return _started; }
+    bool IsIdle() const { return _idle; }
 
     virtual int GetExecutionOrder() const { return 0; }
 
@@ -28,6 +29,11 @@ public:
     void StopAllRoutines();
 
 protected:
+    // An idle behaviour's Update and LateUpdate are not called, and the walks pass it at no cost: for one with
+    // nothing to do on most frames. It takes effect at once, so one woken by an earlier behaviour's Update
+    // still runs later in the same walk.
+    void SetIdle(bool idle);
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -66,6 +72,7 @@ private:
     bool _enableSent = false;    // OnEnable ran and OnDisable has not yet
     bool _destroySent = false;
     bool _registered = false;    // in the engine's behaviour lists
+    bool _idle = false;          // skipped by the Update and LateUpdate walks
     bool _hasUpdate = true;      // overrides Update
     bool _hasLateUpdate = true;  // overrides LateUpdate
     bool _hasOnGui = true;       // overrides OnGui

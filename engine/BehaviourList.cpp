@@ -35,15 +35,22 @@ void BehaviourList::Remove(Behaviour& b) {
     if ((slot & PENDING) != 0) {
         _pending[slot & ~PENDING] = nullptr;
     } else {
-        _active[slot] = nullptr;
+        _active[slot].behaviour = nullptr;
         _dirty = true;
     }
     slot = NO_SLOT;
 }
 
+void BehaviourList::RefreshIdle(Behaviour& b) {
+    const uint32_t slot = SlotOf(b);
+    if (slot != NO_SLOT && (slot & PENDING) == 0) {
+        _active[slot].idle = b._idle;
+    }
+}
+
 void BehaviourList::Merge() {
     if (_dirty) {
-        std::erase(_active, nullptr);
+        std::erase_if(_active, [](const Slot& s) { return s.behaviour == nullptr; });
         _dirty = false;
         if (_pending.empty()) {
             Renumber();
@@ -56,23 +63,26 @@ void BehaviourList::Merge() {
     std::erase(_pending, nullptr);
     std::sort(_pending.begin(), _pending.end(), RunsBefore);
     const auto middle = static_cast<std::ptrdiff_t>(_active.size());
-    _active.insert(_active.end(), _pending.begin(), _pending.end());
+    for (Behaviour* b : _pending) {
+        _active.push_back({b, &b->GetGameObject(), b->_idle});
+    }
     _pending.clear();
-    std::inplace_merge(_active.begin(), _active.begin() + middle, _active.end(), RunsBefore);
+    std::inplace_merge(_active.begin(), _active.begin() + middle, _active.end(),
+                       [](const Slot& a, const Slot& b) { return RunsBefore(a.behaviour, b.behaviour); });
     Renumber();
 }
 
 void BehaviourList::Renumber() {
     ENGINE_ASSERT(_active.size() < PENDING, "behaviours fit a slot number");
     for (size_t i = 0; i < _active.size(); ++i) {
-        SlotOf(*_active[i]) = static_cast<uint32_t>(i);
+        SlotOf(*_active[i].behaviour) = static_cast<uint32_t>(i);
     }
 }
 
 void BehaviourList::CollectWithPending(std::vector<Behaviour*>& out) const {
-    for (Behaviour* b : _active) {
-        if (b != nullptr) {
-            out.push_back(b);
+    for (const Slot& s : _active) {
+        if (s.behaviour != nullptr) {
+            out.push_back(s.behaviour);
         }
     }
     const auto joined = static_cast<std::ptrdiff_t>(out.size());

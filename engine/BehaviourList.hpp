@@ -7,14 +7,21 @@
 namespace engine {
 
 class Behaviour;
+class GameObject;
 
 // Awake behaviours in run order, walked by index in a phase. A behaviour knows its slot in each list, so
 // leaving one costs the same however long it is: the slot reads empty at once and is swept at the next
-// phase boundary, where behaviours that joined since the last one are merged in.
+// phase boundary, where behaviours that joined since the last one are merged in. Each slot also holds its
+// behaviour's object and whether it is idle, so a walk passes idle ones without reading them.
 class BehaviourList {
 public:
     enum Kind : uint8_t { All, Updates, LateUpdates, Guis, KIND_COUNT };
     static constexpr uint32_t NO_SLOT = UINT32_MAX;
+    struct Slot {
+        Behaviour* behaviour;      // null: removed since the last merge
+        const GameObject* object;  // its owner, so a walk reads both at once instead of one after the other
+        bool idle;                 // the behaviour's own flag, copied where the walk reads it
+    };
 
     explicit BehaviourList(Kind kind) : _kind(kind) {}
     BehaviourList(const BehaviourList&) = delete;
@@ -27,7 +34,9 @@ public:
     void Remove(Behaviour& b);  // at once: its slot reads empty
     void Merge();               // the phase boundary
     size_t Size() const { return _active.size(); }
-    Behaviour* At(size_t index) const { return _active[index]; }  // null: removed since the last merge
+    Behaviour* At(size_t index) const { return _active[index].behaviour; }  // null: removed since the last merge
+    const Slot& SlotAt(size_t index) const { return _active[index]; }
+    void RefreshIdle(Behaviour& b);  // at once, inside a walk too
     // Every behaviour in the list, in run order, the ones still waiting to join after the rest.
     void CollectWithPending(std::vector<Behaviour*>& out) const;
 
@@ -39,7 +48,7 @@ private:
 
     Kind _kind;
     bool _dirty = false;
-    std::vector<Behaviour*> _active;
+    std::vector<Slot> _active;
     std::vector<Behaviour*> _pending;  // null: removed before it joined
 };
 

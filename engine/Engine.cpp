@@ -318,8 +318,9 @@ void Engine::RunUpdates(bool late) {
         Behaviour* running = nullptr;
         try {
             for (; next < list.Size(); ++next) {
-                Behaviour* b = list.At(next);
-                if (b == nullptr || !b->_started || !b->_enabled || !b->GetGameObject().IsActiveInHierarchy()) {
+                const BehaviourList::Slot& slot = list.SlotAt(next);
+                Behaviour* b = slot.behaviour;
+                if (slot.idle || b == nullptr || !slot.object->IsActiveInHierarchy() || !b->_started || !b->_enabled) {
                     continue;
                 }
                 running = b;

@@ -123,6 +123,7 @@ public:
     void OnAttached(GameObject& object);     // entered the scene
     void OnComponentAdded(Component& component);
     void OnEnabledChanged(Behaviour& behaviour);
+    void OnIdleChanged(Behaviour& behaviour);
     static void RefreshActive(GameObject& object);  // active-in-hierarchy of a subtree from its parent
     static void MarkInScene(GameObject& object, bool inScene);
 

@@ -167,6 +167,11 @@ void Engine::OnEnabledChanged(Behaviour& b) {
     }
 }
 
+void Engine::OnIdleChanged(Behaviour& b) {
+    _updates.RefreshIdle(b);
+    _lateUpdates.RefreshIdle(b);
+}
+
 void Engine::ForgetBehaviour(Behaviour& b) {
     if (!b._registered) {
         return;

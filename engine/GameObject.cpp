@@ -14,7 +14,7 @@ std::unique_ptr<GameObject> GameObject::Create(std::string name, bool isRect) {
     return std::unique_ptr<GameObject>(new GameObject(std::move(name), isRect));
 }
 
-GameObject::GameObject(std::string name, bool isRect) : _name(std::move(name)) {
+GameObject::GameObject(std::string name, bool isRect) : _name(std::move(name)), _isRect(isRect) {
     std::unique_ptr<Component> transform;
     if (isRect) {
         transform = std::make_unique<RectTransform>();
@@ -32,7 +32,9 @@ GameObject::~GameObject() {
     _components.clear();
 }
 
-RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(_transform); }
+RectTransform* GameObject::GetRectTransform() const {
+    return _isRect ? static_cast<RectTransform*>(_transform) : nullptr;
+}
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->_gameObject = this;

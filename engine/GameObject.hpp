@@ -98,6 +98,7 @@ private:
     bool _destroyQueued = false;
     bool _destroying = false;
     bool _losingChildren = false;  // destroyed children leave it at the end of the frame's destructions
+    bool _isRect;                  // its transform is a RectTransform, for the interface
     GameObject* _parent = nullptr;
     Transform* _transform = nullptr;  // always _components[0]
     std::vector<std::unique_ptr<Component>> _components;

@@ -4,14 +4,19 @@
 
 namespace engine {
 
+// Most effects wait stopped for their moment: a stopped one costs the frame nothing.
+ParticleSystem::ParticleSystem() { SetIdle(true); }
+
 void ParticleSystem::Play() {
     _playing = true;
     _playTime = 0.0f;
+    SetIdle(false);
 }
 
 void ParticleSystem::Stop() {
     _playing = false;
     _playTime = 0.0f;
+    SetIdle(true);
 }
 
 void ParticleSystem::OnEnable() {

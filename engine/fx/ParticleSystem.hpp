@@ -9,6 +9,8 @@ namespace engine {
 // a looping system plays until stopped.
 class ParticleSystem : public Behaviour {
 public:
+    ParticleSystem();
+
     void Play();  // from the start again when already playing
     void Stop();
     bool IsPlaying() const { return _playing; }

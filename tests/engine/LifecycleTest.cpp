@@ -11,6 +11,9 @@
 #include "engine/Log.hpp"
 #include "engine/Templates.hpp"
 #include "engine/Time.hpp"
+#include "engine/Transform.hpp"
+#include "engine/fx/ParticleSystem.hpp"
+#include "tests/support/AllocationCounter.hpp"
 
 namespace {
 
@@ -204,6 +207,108 @@ TEST_F(EngineFixture, AHookThatThrowsIsLoggedAndTheWalkGoesOnEveryFrame) {
         const std::vector<std::string> lines = engine::Log::StopCapture();
         EXPECT_EQ(std::count(lines.begin(), lines.end(), c.logged), 4);
     }
+}
+
+// Idle from its creation step until something wakes it; it can go back to sleep in its own Update.
+class Sleeper : public engine::Behaviour {
+public:
+    bool sleepsAgain = false;
+    void Wake() { SetIdle(false); }
+
+protected:
+    void Awake() override { SetIdle(true); }
+    void Update() override {
+        g_calls.push_back("s.Update");
+        if (sleepsAgain) {
+            SetIdle(true);
+        }
+    }
+    void LateUpdate() override { g_calls.push_back("s.LateUpdate"); }
+};
+
+class Waker : public engine::Behaviour {
+public:
+    explicit Waker(int order) : _order(order) {}
+    int GetExecutionOrder() const override { return _order; }
+    engine::Ref<Sleeper> sleeper;
+
+protected:
+    void Update() override {
+        if (++_updates == 2) {
+            g_calls.push_back("wake");
+            sleeper->Wake();
+        }
+    }
+
+private:
+    int _order;
+    int _updates = 0;
+};
+
+TEST_F(EngineFixture, AnIdleBehaviourIsPassedUntilWokenAndWakingCountsAtOnce) {
+    struct Case {
+        const char* name;
+        int wakerOrder;  // the sleeper's is 0
+        bool sleepsAgain;
+        std::vector<std::string> wakingFrame;
+        std::vector<std::string> nextFrame;
+    };
+    const Case cases[] = {
+        {"woken before its turn", -1, false, {"wake", "s.Update", "s.LateUpdate"}, {"s.Update", "s.LateUpdate"}},
+        {"woken after its turn", 1, false, {"wake", "s.LateUpdate"}, {"s.Update", "s.LateUpdate"}},
+        {"idle again in its own Update", -1, true, {"wake", "s.Update"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();  // a fresh engine for each case
+        SetUp();
+        auto root = engine::GameObject::Create("root");
+        Waker* waker = root->CreateChild("waker")->AddComponent<Waker>(c.wakerOrder);
+        Sleeper* sleeper = root->CreateChild("sleeper")->AddComponent<Sleeper>();
+        sleeper->sleepsAgain = c.sleepsAgain;
+        waker->sleeper = sleeper;
+        engine->LoadScene(std::move(root));
+        Step();
+        EXPECT_TRUE(g_calls.empty());
+        Step();
+        EXPECT_EQ(g_calls, c.wakingFrame);
+        g_calls.clear();
+        Step();
+        EXPECT_EQ(g_calls, c.nextFrame);
+    }
+}
+
+// Moves its object every frame and reads where its child went.
+class Mover : public engine::Behaviour {
+protected:
+    void Update() override {
+        _angle += 1.0f;
+        GetTransform().SetPosition({_angle, 0, 0});
+        GetTransform().SetRotation(engine::Quat::Euler(0, _angle, 0));
+    }
+    void LateUpdate() override { _seen = GetGameObject().GetChildByIndex(0)->GetTransform().GetPosition(); }
+
+private:
+    float _angle = 0.0f;
+    engine::Vec3 _seen;
+};
+
+TEST_F(EngineFixture, ASteadyFrameAllocatesNothing) {
+    auto root = engine::GameObject::Create("root");
+    engine::GameObject* moving = root->CreateChild("moving");
+    moving->AddComponent<Mover>();
+    moving->CreateChild("child")->CreateChild("grandChild");
+    moving->CreateChild("effect")->AddComponent<engine::ParticleSystem>();
+    engine::GameObject* parked = root->CreateChild("parked");
+    parked->AddComponent<engine::ParticleSystem>();
+    parked->SetActive(false);
+    engine->LoadScene(std::move(root));
+    parked->SetActive(true);  // woken, then waiting to start while inactive
+    parked->SetActive(false);
+    Step(3);
+    const size_t before = test_support::AllocationCount();
+    Step(10);
+    EXPECT_EQ(test_support::AllocationCount(), before);
 }
 
 TEST_F(EngineFixture, TimeScaleAndDeltaCap) {
