@@ -29,7 +29,7 @@ void BoostButton::Start() {
         button->onClick.Add(engine::Bind<&BoostButton::CheckAdd>(this));
     }
     if (ASystem* s = system(); s != nullptr && s->eventManager) {
-        s->eventManager->SubscribeToEvent("onMoneyChange", engine::Bind<&BoostButton::Refresh>(this));
+        s->eventManager->SubscribeToEvent("onMoneyChange", engine::Bind<&BoostButton::RefreshMoney>(this));
         s->eventManager->SubscribeToEvent("onLanguageChange", engine::Bind<&BoostButton::Refresh>(this));
     }
     Refresh();
@@ -46,21 +46,41 @@ bool BoostButton::RewardedReady() {
     return kit != nullptr && kit->adsManager && kit->adsManager->IsRewardedAdReady();
 }
 
-void BoostButton::Refresh() {
+void BoostButton::Refresh() { Show(true); }
+
+// A crossing changes the money many times a second; the level label's words change only with the boost level
+// or the language, whose change refreshes in full, and fitting the label measures its text.
+void BoostButton::RefreshMoney() { Show(false); }
+
+void BoostButton::Show(bool fitLevelLabel) {
     const int32_t level = BoostLevel();
     const bool below = LimitIsNotReached(level);
-    // read once where it is needed at all: this runs at every change of the money
-    const BigInteger price = below || moneyManager ? GetPrice() : BigInteger();
-    const bool enough = moneyManager && moneyManager->money() >= price;
-    buttons::SetText(tPrice.Get(), below ? "$" + Utilities::ConvertUnit(price) : std::string());
+    if (below || moneyManager) {
+        ReadPrice();
+    }
+    const bool enough = moneyManager && moneyManager->money() >= _price;
+    buttons::SetText(tPrice.Get(), below ? _priceLabel : std::string());
     if (tPrice) {
         tPrice->color = enough ? engine::Color::White() : PRICE_SHORT;
     }
     buttons::SetActive(iconAd2.Get(), below && !enough);
     buttons::SetActive(shadowLock.Get(), !below || (!enough && !RewardedReady()));
-    buttons::SetFontText(tLevel.Get(), below ? buttons::Translate("UPGRADE BOOST") + " (Lv." +
-                                                   std::to_string(level + 1) + ")"
-                                             : buttons::Translate("BOOST MAX LEVEL"));
+    const std::string label = below ? buttons::Translate("UPGRADE BOOST") + " (Lv." + std::to_string(level + 1) + ")"
+                                    : buttons::Translate("BOOST MAX LEVEL");
+    if (fitLevelLabel || !tLevel || tLevel->text != label) {
+        buttons::SetFontText(tLevel.Get(), label);
+    }
+}
+
+void BoostButton::ReadPrice() {
+    const DataManager& data = *dataManager();
+    if (_priceKnown && data.HoldsString(keys::BOOST_PRICE, _storedPrice)) {
+        return;
+    }
+    _price = GetPrice();
+    _storedPrice = data.GetString(keys::BOOST_PRICE, "");
+    _priceLabel = "$" + Utilities::ConvertUnit(_price);
+    _priceKnown = true;
 }
 
 void BoostButton::CheckAdd() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/BigInteger.hpp"
 #include "engine/Ref.hpp"
@@ -26,7 +27,8 @@ public:
     static constexpr std::array<int32_t, 10> RATIOS = {500, 800, 1000, 1200, 1300, 1300, 1300, 1200, 1100, 1000};
     static constexpr engine::Color PRICE_SHORT{0.5f, 0.5f, 0.5f, 1.0f};
 
-    void Refresh();  // "onMoneyChange", "onLanguageChange" and each upgrade
+    void Refresh();       // "onLanguageChange" and each upgrade
+    void RefreshMoney();  // "onMoneyChange": the same, the level label fitted again only when its words change
     BigInteger GetPrice() const;
     bool EnoughMoney() const;
     static bool LimitIsNotReached(int32_t level) { return level < MAX_LEVEL_BOOST; }
@@ -47,6 +49,15 @@ protected:
     void Start() override;
 
 private:
+    void Show(bool fitLevelLabel);
+    void ReadPrice();
     void CheckAdd();
     static bool RewardedReady();
+
+    // The price as last read, its label, and the stored text they stand for: the price is parsed again only
+    // when something has written another text since.
+    std::string _storedPrice;
+    BigInteger _price;
+    std::string _priceLabel;
+    bool _priceKnown = false;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "framework/DataManager.hpp"
 #include "road/AddButton.hpp"
 #include "road/BoostButton.hpp"
 #include "road/BoostManager.hpp"
@@ -437,6 +439,38 @@ TEST(BoostButtonTest, TheLastLevelShowsNoPriceAndTapsDoNothing) {
     game.Tap(*boost.button);
     EXPECT_EQ(game.game.StoredInt("BOOST_LEVEL"), 10);
     EXPECT_EQ(game.StoredMoney(), money);
+}
+
+// A change of the money shows what the store holds at that moment, whoever wrote it since the last one.
+TEST(BoostButtonTest, AMoneyChangeShowsThePriceAndLevelStoredSinceTheLastOne) {
+    ButtonGame game({{"MONEY", "1000"}, {"SAVED_DRIVERS", "0"}});
+    BoostButton& boost = *game.Screen().boostButton;
+    MoneyManager& money = *boost.moneyManager;
+    EXPECT_EQ(ButtonGame::TextOf(boost.tPrice.Get()), "$750");
+    struct Case {
+        const char* name;
+        std::function<void(DataManager&)> write;
+        const char* price;
+        bool locked;
+        const char* level;
+    };
+    const std::vector<Case> cases = {
+        {"a dearer price", [](DataManager& d) { d.SetString("BOOST_PRICE", "1500"); }, "$1.5k", true, "(Lv.1)"},
+        {"the same text again", [](DataManager& d) { d.SetString("BOOST_PRICE", "1500"); }, "$1.5k", true, "(Lv.1)"},
+        {"a cheaper one, spaced", [](DataManager& d) { d.SetString("BOOST_PRICE", " 900 "); }, "$900", false, "(Lv.1)"},
+        {"an integer row", [](DataManager& d) { d.SetInt("BOOST_PRICE", 990); }, "$990", false, "(Lv.1)"},
+        {"no price at all", [](DataManager& d) { d.RemoveKey("BOOST_PRICE"); }, "$750", false, "(Lv.1)"},
+        {"a higher level", [](DataManager& d) { d.SetInt("BOOST_LEVEL", 4); }, "$750", false, "(Lv.5)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.write(game.game.Data());
+        money.EarnMoney(BigInteger(1));
+        EXPECT_EQ(ButtonGame::TextOf(boost.tPrice.Get()), c.price);
+        EXPECT_EQ(ButtonGame::Shown(boost.shadowLock.Get()), c.locked);
+        EXPECT_NE(ButtonGame::TextOf(boost.tLevel.Get()).find(c.level), std::string::npos)
+            << ButtonGame::TextOf(boost.tLevel.Get());
+    }
 }
 
 TEST(BoostButtonTest, ShortMoneyWithoutAVideoLocksTheButton) {
