@@ -30,6 +30,10 @@ void SplineFollower::Move(double deltaSeconds) {
     // Exact for every `to` below MAX_LAPS_PER_STEP + 1, so the next step starts precisely where this one's
     // crossings stopped and no trigger is fired twice or skipped at the seam.
     _percent = to - std::floor(to);
+    if (ReachesNoTrigger(from, to)) {
+        _ahead.from = _percent;  // the same trigger is next from here
+        return;
+    }
     const std::vector<PendingCrossing> crossings = CollectCrossings(from, to);
     for (const PendingCrossing& pending : crossings) {
         pending.listeners.Invoke(*this, pending.crossing);
@@ -47,6 +51,12 @@ SplineSample SplineFollower::Sample() const {
 
 SplinePlacement SplineFollower::Place() const {
     return _path != nullptr ? _path->Place(_percent, _nearStep) : SplinePlacement{};
+}
+
+// Most steps of a follower pass no trigger: read off what it saw ahead last step, they touch no group.
+bool SplineFollower::ReachesNoTrigger(double from, double to) const {
+    return _groups != nullptr && _ahead.groups == _groups && _ahead.version == _groups->GetVersion() &&
+           _ahead.group == _triggerGroup && _ahead.from == from && to < _ahead.nextPercent && to < 1.0;
 }
 
 // `to` is unwrapped: lap k of the step covers the triggers up to to - k. Earlier laps reach past the end
@@ -74,6 +84,9 @@ std::vector<SplineFollower::PendingCrossing> SplineFollower::CollectCrossings(do
     for (double lap = 1.0; lap <= wholeLaps; lap += 1.0) {
         collect(0, to - lap);
     }
+    // seen before any listener runs: whatever they change moves the version, the group or the percent on
+    const double next = _nextTrigger < percents.size() ? percents[_nextTrigger] : 2.0;
+    _ahead = {_groups, _groups->GetVersion(), _triggerGroup, _percent, next};
     return crossings;
 }
 

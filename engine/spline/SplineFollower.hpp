@@ -31,7 +31,10 @@ public:
     // Neither is owned: the owner keeps them alive while set, or sets them back to null.
     void SetPath(const SplinePath* path) { _path = path; }
     const SplinePath* GetPath() const { return _path; }
-    void SetTriggerGroups(const SplineTriggerGroups* groups) { _groups = groups; }
+    void SetTriggerGroups(const SplineTriggerGroups* groups) {
+        _groups = groups;
+        _ahead = {};
+    }
     const SplineTriggerGroups* GetTriggerGroups() const { return _groups; }
 
     void SetPercent(double percent);  // wrapped into [0, 1); fires nothing
@@ -53,6 +56,17 @@ private:
         Action<SplineFollower&, const SplineCrossing&> listeners;
     };
 
+    // What the follower last saw of its group ahead of it; good while the groups' version, the group and the
+    // percent it was seen from stay the same.
+    struct TriggerAhead {
+        const SplineTriggerGroups* groups = nullptr;
+        uint64_t version = 0;
+        int32_t group = 0;
+        double from = -1.0;
+        double nextPercent = 0.0;  // the first trigger beyond `from`; above 1 when there is none
+    };
+
+    bool ReachesNoTrigger(double from, double to) const;
     std::vector<PendingCrossing> CollectCrossings(double from, double to);
 
     const SplinePath* _path = nullptr;
@@ -64,6 +78,7 @@ private:
     // before use, so a changed path, group or percent only costs a search.
     mutable int32_t _nearStep = 0;  // a table step of the path
     size_t _nextTrigger = 0;        // the first trigger of the group beyond the percent
+    TriggerAhead _ahead;
 };
 
 }  // namespace engine::spline

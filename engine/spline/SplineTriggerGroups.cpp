@@ -6,6 +6,7 @@
 namespace engine::spline {
 
 void SplineTriggerGroups::Reset(int32_t count) {
+    ++_version;
     _groups.clear();
     _groups.resize(static_cast<size_t>(std::max(count, 0)));
 }
@@ -21,6 +22,7 @@ TriggerGroup* SplineTriggerGroups::FindEditableGroup(int32_t index) {
     if (index < 0 || index >= GetCount()) {
         return nullptr;
     }
+    ++_version;  // whoever holds it may change it
     return &_groups[static_cast<size_t>(index)];
 }
 

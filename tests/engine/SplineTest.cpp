@@ -442,25 +442,36 @@ TEST_F(SplineFollowerTest, SamplesWhatThePathGivesWhateverMovedItBetweenFrames) 
     }
 }
 
-// A follower remembers which trigger comes next; when the groups are rebuilt under it, it fires exactly the
-// triggers of the new group that lie ahead of it.
-TEST_F(SplineFollowerTest, FiresTheRebuiltGroupsTriggersAheadOfIt) {
+// A follower remembers which trigger comes next; when its groups are rebuilt, its group changes or it is set
+// elsewhere, it fires exactly the triggers of its group that lie ahead of where it stands.
+TEST_F(SplineFollowerTest, FiresTheTriggersAheadOfItAfterItsGroupOrPercentChanges) {
+    constexpr double NONE = -1.0;
     struct Case {
         const char* name;
-        std::vector<double> rebuilt;  // the group's triggers after the change
-        int32_t group;                // the follower's group after it
-        std::vector<int32_t> fired;   // ids: thousandths of the percent
+        bool rebuild;                  // the groups are reset and filled with `triggers` after the first steps
+        std::vector<double> triggers;  // of `group`; added at the start when not rebuilt
+        int32_t group;                 // the follower's group after the first steps
+        double setTo;                  // where the follower is set after them, or NONE
+        std::vector<int32_t> fired;    // ids: thousandths of the percent
     };
     for (const Case& c :
-         {Case{"as many triggers, moved", {0.04, 0.36, 0.38, 0.7}, GROUP, {360, 380, 700, 40}},
-          Case{"only the one ahead moved", {0.1, 0.2, 0.3, 0.36}, GROUP, {360}},
-          Case{"fewer triggers", {0.37}, GROUP, {370}},
-          Case{"more triggers", {0.1, 0.2, 0.36, 0.365, 0.37, 0.39, 0.8}, GROUP, {360, 365, 370, 390, 800}},
-          Case{"an emptied group", {}, GROUP, {}}, Case{"another group", {0.36, 0.38}, GROUP + 2, {360, 380}}}) {
+         {Case{"as many triggers, moved", true, {0.04, 0.36, 0.38, 0.7}, GROUP, NONE, {360, 380, 700, 40}},
+          Case{"only the one ahead moved", true, {0.1, 0.2, 0.3, 0.36}, GROUP, NONE, {360}},
+          Case{"fewer triggers", true, {0.37}, GROUP, NONE, {370}},
+          Case{"more triggers", true, {0.1, 0.2, 0.36, 0.365, 0.37, 0.39, 0.8}, GROUP, NONE, {360, 365, 370, 390, 800}},
+          Case{"an emptied group", true, {}, GROUP, NONE, {}},
+          Case{"another group, rebuilt", true, {0.36, 0.38}, GROUP + 2, NONE, {360, 380}},
+          Case{"another group as it stands", false, {0.36, 0.38}, GROUP + 2, NONE, {360, 380}},
+          Case{"set back behind what it passed", false, {}, GROUP, 0.15, {200, 300, 400}}}) {
         SCOPED_TRACE(c.name);
         groups.Reset(35);
         for (const double p : {0.1, 0.2, 0.3, 0.4}) {
             AddTrigger(GROUP, p);
+        }
+        if (!c.rebuild) {
+            for (const double p : c.triggers) {
+                AddTrigger(c.group, p);
+            }
         }
         follower.SetTriggerGroup(GROUP);
         follower.SetPercent(0.0);
@@ -468,13 +479,18 @@ TEST_F(SplineFollowerTest, FiresTheRebuiltGroupsTriggersAheadOfIt) {
         for (int frame = 0; frame < 35; ++frame) {  // to about 0.35, between the third and fourth trigger
             follower.Move(1.0);
         }
-        groups.Reset(35);
-        for (const double p : c.rebuilt) {
-            AddTrigger(c.group, p);
+        if (c.rebuild) {
+            groups.Reset(35);
+            for (const double p : c.triggers) {
+                AddTrigger(c.group, p);
+            }
         }
         follower.SetTriggerGroup(c.group);
+        if (c.setTo != NONE) {
+            follower.SetPercent(c.setTo);
+        }
         crossings.clear();
-        for (int frame = 0; frame < 70; ++frame) {  // on past the end to about 0.05
+        for (int frame = 0; frame < (c.setTo != NONE ? 30 : 70); ++frame) {  // on to about 0.05, or 0.45
             follower.Move(1.0);
         }
         EXPECT_EQ(FiredIds(), c.fired);
