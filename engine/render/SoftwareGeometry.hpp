@@ -27,7 +27,7 @@ struct PicturePixels {
     const uint8_t* bytes = nullptr;
     int width = 0;
     int height = 0;
-    const TexelRun* runs = nullptr;  // one per row (SoftwareGeometry::FindRuns), or none
+    const TexelRun* runs = nullptr;   // one per row (SoftwareGeometry::FindRuns), or none
     TexelSamples* samples = nullptr;  // where the texels of triangles drawn much smaller are kept, or nowhere
 };
 

@@ -38,10 +38,9 @@ struct Step {
     Lanes fade;
 
     explicit Step(const TexelBlend::Tint& t)
-        : tint(ORDER == TexelBlend::Order::Abgr ? PerPixel(static_cast<uint16_t>(t.r), static_cast<uint16_t>(t.g),
-                                                           static_cast<uint16_t>(t.b), 255)
-                                                : PerPixel(static_cast<uint16_t>(t.b), static_cast<uint16_t>(t.g),
-                                                           static_cast<uint16_t>(t.r), 255)),
+        : tint(ORDER == TexelBlend::Order::Abgr
+                   ? PerPixel(static_cast<uint16_t>(t.r), static_cast<uint16_t>(t.g), static_cast<uint16_t>(t.b), 255)
+                   : PerPixel(static_cast<uint16_t>(t.b), static_cast<uint16_t>(t.g), static_cast<uint16_t>(t.r), 255)),
           fade(PerPixel(static_cast<uint16_t>(t.a), static_cast<uint16_t>(t.a), static_cast<uint16_t>(t.a),
                         static_cast<uint16_t>(t.a))) {}
 

@@ -389,8 +389,8 @@ TEST(SoftwareGeometryTest, ClearsAsSdlClears) {
     if (SDL_HasMMX() == SDL_FALSE) {
         GTEST_SKIP() << "SDL draws everything on this processor";
     }
-    const std::vector<SDL_Color> colors = {{0, 0, 0, 255}, {255, 255, 255, 255}, {200, 30, 140, 255}, {12, 250, 7, 0},
-                                           {90, 91, 92, 128}};
+    const std::vector<SDL_Color> colors = {
+        {0, 0, 0, 255}, {255, 255, 255, 255}, {200, 30, 140, 255}, {12, 250, 7, 0}, {90, 91, 92, 128}};
     for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
         SCOPED_TRACE(SDL_GetPixelFormatName(format));
         for (const SDL_Color& color : colors) {
