@@ -276,10 +276,14 @@ void Engine::Register(Behaviour& b) {
         _guis.Add(b);
     }
     _startQueue.emplace_back(&b);
+    _startsMayBeDue = true;
 }
 
 void Engine::RunStarts() {
     MergeBehaviourLists();
+    if (!std::exchange(_startsMayBeDue, false)) {
+        return;
+    }
     // Most frames find only behaviours of inactive objects waiting: none starts, so none needs an order.
     if (std::none_of(_startQueue.begin(), _startQueue.end(), IsReadyToStart)) {
         std::erase_if(_startQueue, [](const Ref<Behaviour>& ref) { return ref == nullptr || ref->_started; });
@@ -363,11 +367,11 @@ RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine) {
 }
 
 void Engine::StopRoutine(RoutineHandle handle) {
-    for (auto& task : _routines) {
-        if (task->id == handle.id) {
-            StopTask(*task);
-            return;
-        }
+    // ids grow with every start and the list keeps its order as ended routines leave, so it is sorted by id
+    const auto found = std::lower_bound(_routines.begin(), _routines.end(), handle.id,
+                                        [](const std::unique_ptr<RoutineTask>& task, uint64_t id) { return task->id < id; });
+    if (found != _routines.end() && (*found)->id == handle.id) {
+        StopTask(**found);
     }
 }
 

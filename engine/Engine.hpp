@@ -183,6 +183,9 @@ private:
     BehaviourList _guis{BehaviourList::Guis};  // the ones with an immediate-mode pass
     std::vector<Ref<Behaviour>> _startQueue;
     std::vector<Ref<Behaviour>> _starting;  // the queue while a frame's starts run
+    // Something joined the queue, or was enabled or became active, since the starts last looked: until then
+    // the behaviours waiting there (inactive or disabled) cannot start.
+    bool _startsMayBeDue = false;
     std::vector<Ref<Object>> _destroyQueue;
     bool _detachTogether = false;  // destroyed objects leave their parents at the end of the frame's destructions
     std::vector<GameObject*> _destroyedInBatch;  // torn down, still held by their parents

@@ -11,7 +11,13 @@ namespace engine {
 
 void Engine::RefreshActive(GameObject& object) {
     const bool parentActive = object._parent == nullptr || object._parent->_activeInHierarchy;
+    const bool was = object._activeInHierarchy;
     object._activeInHierarchy = object._activeSelf && parentActive;
+    if (!was && object._activeInHierarchy) {
+        if (Engine* engine = TryCurrent()) {
+            engine->_startsMayBeDue = true;
+        }
+    }
     for (auto& child : object._children) {
         RefreshActive(*child);
     }
@@ -157,6 +163,7 @@ void Engine::OnComponentAdded(Component& component) {
 }
 
 void Engine::OnEnabledChanged(Behaviour& b) {
+    _startsMayBeDue = _startsMayBeDue || b._enabled;
     if (!b._awoken || !b.GetGameObject()._inScene) {
         return;
     }

@@ -311,6 +311,57 @@ TEST_F(EngineFixture, ASteadyFrameAllocatesNothing) {
     EXPECT_EQ(test_support::AllocationCount(), before);
 }
 
+TEST_F(EngineFixture, AWaitingBehaviourStartsInTheFirstFrameThatFindsItReady) {
+    struct Scene {
+        engine::GameObject* root;
+        engine::GameObject* parent;
+        engine::GameObject* holder;
+        Probe* probe;
+    };
+    struct Case {
+        const char* name;
+        void (*wait)(Scene&);   // right after it woke
+        void (*ready)(Scene&);  // three frames later
+        bool starts;
+    };
+    const Case cases[] = {
+        {"its object activated", [](Scene& s) { s.holder->SetActive(false); }, [](Scene& s) { s.holder->SetActive(true); },
+         true},
+        {"a parent activated", [](Scene& s) { s.parent->SetActive(false); }, [](Scene& s) { s.parent->SetActive(true); },
+         true},
+        {"enabled", [](Scene& s) { s.probe->SetEnabled(false); }, [](Scene& s) { s.probe->SetEnabled(true); }, true},
+        {"moved under an active parent", [](Scene& s) { s.parent->SetActive(false); },
+         [](Scene& s) { s.holder->SetParent(s.root); }, true},
+        {"activated and hidden again", [](Scene& s) { s.holder->SetActive(false); },
+         [](Scene& s) {
+             s.holder->SetActive(true);
+             s.holder->SetActive(false);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();  // a fresh engine for each case
+        SetUp();
+        auto root = engine::GameObject::Create("root");
+        Scene scene{root.get(), root->CreateChild("parent"), nullptr, nullptr};
+        scene.holder = scene.parent->CreateChild("holder");
+        scene.probe = scene.holder->AddComponent<Probe>("p", 0);
+        engine->LoadScene(std::move(root));
+        c.wait(scene);
+        Step(3);
+        c.ready(scene);
+        g_calls.clear();
+        Step();
+        const auto started = std::find(g_calls.begin(), g_calls.end(), "p.Start");
+        EXPECT_EQ(started != g_calls.end(), c.starts);
+        if (c.starts) {
+            EXPECT_EQ(std::vector<std::string>(started, g_calls.end()),
+                      (std::vector<std::string>{"p.Start", "p.Update", "p.LateUpdate"}));
+        }
+    }
+}
+
 TEST_F(EngineFixture, TimeScaleAndDeltaCap) {
     Step();
     EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 1.0f / 60.0f);

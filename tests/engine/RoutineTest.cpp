@@ -147,6 +147,45 @@ TEST_F(RoutineFixture, StopRoutineAndDelayedCalls) {
     EXPECT_EQ(game, 1);
 }
 
+engine::Routine Ticks(int* ticks, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        ++*ticks;
+        co_await engine::NextFrame{};
+    }
+}
+
+TEST_F(RoutineFixture, StopRoutineStopsOnlyTheOneItNames) {
+    constexpr size_t COUNT = 5;
+    constexpr size_t ENDED = 3;  // runs two frames, then ends and is swept
+    struct Case {
+        const char* name;
+        size_t stopped;  // COUNT: a handle that names none of them
+        engine::RoutineHandle (*pick)(const std::vector<engine::RoutineHandle>&, size_t);
+    };
+    const auto byIndex = [](const std::vector<engine::RoutineHandle>& handles, size_t i) { return handles[i]; };
+    const Case cases[] = {
+        {"the first", 0, byIndex},
+        {"one between", 2, byIndex},
+        {"the last", COUNT - 1, byIndex},
+        {"one that ended", ENDED, byIndex},
+        {"an empty handle", COUNT, [](const std::vector<engine::RoutineHandle>&, size_t) { return engine::RoutineHandle{}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> ticks(COUNT, 0);
+        std::vector<engine::RoutineHandle> handles;
+        for (size_t i = 0; i < COUNT; ++i) {
+            handles.push_back(host->StartRoutine(i == ENDED ? Ticks(&ticks[i], 2) : Forever(&ticks[i])));
+        }
+        Step(3);
+        host->StopRoutine(c.pick(handles, c.stopped));
+        Step(2);
+        for (size_t i = 0; i < COUNT; ++i) {
+            EXPECT_EQ(ticks[i], i == ENDED ? 2 : (i == c.stopped ? 4 : 6)) << i;
+        }
+        host->StopAllRoutines();
+    }
+}
 
 // A condition written inside the co_await expression, capturing a handle to its owner, as game code does.
 class Waiter : public engine::Behaviour {
