@@ -13,25 +13,20 @@
 #include "bench/Ratio.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SdlRenderer.hpp"
+#include "tests/support/GeometryRenderer.hpp"
 
 namespace {
 
 using bench::FullRoad;
 
 // Counts what it is asked to draw and draws nothing: the cost of building the world's geometry.
-class CountingRenderer final : public engine::render::Renderer {
+class CountingRenderer final : public GeometryRenderer {
 public:
-    bool DrawsAnything() const override { return true; }
-    int GetOutputWidth() const override { return 414; }
-    int GetOutputHeight() const override { return 896; }
-    void BeginFrame(engine::Color) override {}
     void DrawGeometry(const engine::Texture*, std::span<const engine::render::Vertex> vertices,
                       std::span<const int> indices) override {
         triangles += indices.size() / 3;
         benchmark::DoNotOptimize(vertices.data());
     }
-    void Present() override {}
-    bool SaveScreenshot(const std::string&) override { return false; }
     size_t triangles = 0;
 };
 

@@ -24,6 +24,7 @@
 #include "engine/ui/UiPainter.hpp"
 #include "engine/ui/UiSnapshot.hpp"
 #include "engine/render/Renderer.hpp"
+#include "tests/support/GeometryRenderer.hpp"
 #include "tests/support/HeadlessEngineTest.hpp"
 
 namespace {
@@ -92,20 +93,14 @@ TEST_F(UiFixture, RaycastPicksTheTopmostTarget) {
 }
 
 // Keeps every corner it is asked to draw, in output pixels.
-class CornerRecorder final : public engine::render::Renderer {
+class CornerRecorder final : public GeometryRenderer {
 public:
-    bool DrawsAnything() const override { return true; }
-    int GetOutputWidth() const override { return 414; }
-    int GetOutputHeight() const override { return 896; }
-    void BeginFrame(engine::Color) override {}
     void DrawGeometry(const engine::Texture*, std::span<const engine::render::Vertex> vertices,
                       std::span<const int> indices) override {
         for (const int i : indices) {
             corners.push_back(vertices[static_cast<size_t>(i)]);
         }
     }
-    void Present() override {}
-    bool SaveScreenshot(const std::string&) override { return false; }
     std::vector<engine::render::Vertex> corners;
 };
 
