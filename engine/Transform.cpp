@@ -45,8 +45,19 @@ void Transform::SetRotation(const Quat& world) {
     SetLocalRotation(parent != nullptr ? Conjugate(parent->GetRotation()) * world : world);
 }
 
+// A moved object read for its size after its place (the world pass's billboards) needs its parent's scale, not
+// its own map: the same product its map would keep.
 Vec3 Transform::GetLossyScale() const {
-    World();
+    if (_worldDirty) {
+        const Transform* parent = GetParent();
+        if (parent == nullptr) {
+            return _localScale;
+        }
+        if (!parent->_worldDirty) {
+            return parent->_lossyScale.Scaled(_localScale);
+        }
+        UpdateWorld();
+    }
     return _lossyScale;
 }
 

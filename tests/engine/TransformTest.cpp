@@ -136,7 +136,15 @@ TEST_F(TransformTest, EveryReadSeesEveryEarlierChangeWhateverWasReadBetween) {
             case 1: t.SetLocalRotation(Quat::Euler(value() * 90, value() * 90, value() * 90)); break;
             case 2: t.SetLocalScale({1.5f + value() / 2, 1.5f + value() / 2, 1.5f + value() / 2}); break;
             case 3: t.SetPosition({value(), value(), value()}); break;
-            case 4: ExpectNear(t.GetPosition(), WorldOf(t, {})); break;
+            case 4: {
+                ExpectNear(t.GetPosition(), WorldOf(t, {}));
+                // read after the place, while its own map may still be stale: the very value the map keeps
+                const Vec3 scale = t.GetLossyScale();
+                ExpectNear(scale, ScaleOf(t));
+                t.TransformPoint({});
+                EXPECT_EQ(t.GetLossyScale(), scale);
+                break;
+            }
             case 5: {
                 const Vec3 local{value(), value(), value()};
                 ExpectNear(t.InverseTransformPoint(WorldOf(t, local)), local);
