@@ -30,11 +30,12 @@ public:
     size_t triangles = 0;
 };
 
-// Times each iteration's `frame` and reports its mean as a share of a 60 fps frame.
-template <class Frame>
-void TimeFrames(benchmark::State& state, Frame&& frame) {
+// Times each iteration's `frame`, after its untimed `before`, and reports its mean as a share of a 60 fps frame.
+template <class Frame, class Before>
+void TimeFrames(benchmark::State& state, Frame&& frame, Before&& before) {
     double total = 0.0;
     for (auto _ : state) {
+        before();
         const double seconds = bench::TimeOf(frame);
         state.SetIterationTime(seconds);
         total += seconds;
@@ -42,6 +43,11 @@ void TimeFrames(benchmark::State& state, Frame&& frame) {
     const double mean = state.iterations() > 0 ? total / static_cast<double>(state.iterations()) : 0.0;
     state.counters["% of 60fps frame"] = 100.0 * mean / bench::FRAME_60_FPS_SECONDS;
     state.counters["ms/frame"] = 1000.0 * mean;
+}
+
+template <class Frame>
+void TimeFrames(benchmark::State& state, Frame&& frame) {
+    TimeFrames(state, frame, [] {});
 }
 
 void BM_RoadFrameHeadless(benchmark::State& state) {
@@ -70,6 +76,18 @@ void BM_RoadWorldGeometry(benchmark::State& state) {
     state.SetLabel(road.Label() + ", frame and world pass");
 }
 BENCHMARK(BM_RoadWorldGeometry)->Apply(bench::WithMin)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The world pass alone, each after an untimed frame: most of what BM_RoadWorldGeometry adds to the headless
+// frame (not what its reads of moved objects leave the next frame to mark again).
+void BM_RoadWorldPass(benchmark::State& state) {
+    FullRoad road;
+    CountingRenderer target;
+    RoadRenderer& painter = road.Painter();
+    TimeFrames(state, [&] { painter.Draw(target); }, [&road] { road.game.StepFrames(1); });
+    state.counters["draw calls"] = painter.GetLastFrame().drawCalls;
+    state.SetLabel(road.Label() + ", world pass");
+}
+BENCHMARK(BM_RoadWorldPass)->Apply(bench::WithMin)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void DrawWith(benchmark::State& state, engine::Result<std::unique_ptr<engine::render::SdlRenderer>> made,
               const std::string& where) {

@@ -606,9 +606,11 @@ void RoadRenderer::DrawHeart(const ModelRenderer& model, const engine::Animator*
     if (body == nullptr) {
         return;
     }
+    // the place first: it makes the parents' maps, so the size needs none of the model's own
     const engine::Transform& transform = model.GetTransform();
+    const engine::Vec3 position = transform.GetPosition();
     const float scale = transform.GetLossyScale().y;
-    const engine::Vec3 centre = transform.GetPosition() + engine::Vec3::Up() * (HEART_LIFT * scale);
+    const engine::Vec3 centre = position + engine::Vec3::Up() * (HEART_LIFT * scale);
     const engine::Vec3 screen = view.WorldToScreenPoint(centre);
     if (!InFront(screen)) {
         return;
