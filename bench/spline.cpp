@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Math.hpp"
 #include "engine/spline/SplineFollower.hpp"
 #include "engine/spline/SplinePath.hpp"
 #include "engine/spline/SplineTriggerGroups.hpp"
@@ -104,6 +105,20 @@ void BM_PlaceFollowers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlaceFollowers);
+
+// The same, turned into the rotation that lays each heart along the road.
+void BM_OrientFollowers(benchmark::State& state) {
+    FullRoad road(2.5);
+    for (auto _ : state) {
+        for (SplineFollower& f : road.followers) {
+            f.Move(FRAME_SECONDS);
+            const engine::spline::SplinePlacement placement = f.Place();
+            benchmark::DoNotOptimize(placement.position);
+            benchmark::DoNotOptimize(engine::Quat::LookRotation(placement.forward, placement.up));
+        }
+    }
+}
+BENCHMARK(BM_OrientFollowers);
 
 void BM_BuildPath(benchmark::State& state) {
     const std::vector<Vec3> points = RoadPoints();

@@ -76,14 +76,27 @@ struct Quat {
     static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());
 };
 
+// A direction too short to normalise (or not a number) gives no rotation, and a forward along up turns about
+// the world's right. A finite vector longer than the cut-off, divided by its length, measures 1 within a few
+// roundings, so only a length that overflowed to infinity (its quotients read 0 or not a number) is measured
+// again after the division.
 inline Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
-    const Vec3 f = forward.Normalized();
-    if (f.Length() < 0.5f) {
+    const float forwardLength = forward.Length();
+    if (!(forwardLength > 1e-9f)) {
         return {};
     }
-    Vec3 r = Vec3::Cross(up, f).Normalized();
-    if (r.Length() < 0.5f) {
-        r = {1, 0, 0};
+    const Vec3 f = forward / forwardLength;
+    if (std::isinf(forwardLength) && f.Length() < 0.5f) {
+        return {};
+    }
+    const Vec3 across = Vec3::Cross(up, f);
+    const float acrossLength = across.Length();
+    Vec3 r{1, 0, 0};
+    if (acrossLength > 1e-9f) {
+        const Vec3 scaled = across / acrossLength;
+        if (!std::isinf(acrossLength) || !(scaled.Length() < 0.5f)) {
+            r = scaled;
+        }
     }
     const Vec3 u = Vec3::Cross(f, r);
     const float trace = r.x + u.y + f.z;

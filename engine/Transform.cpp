@@ -45,6 +45,19 @@ void Transform::SetRotation(const Quat& world) {
     SetLocalRotation(parent != nullptr ? Conjugate(parent->GetRotation()) * world : world);
 }
 
+// The same values as the two setters one after the other (this object's own move changes nothing of its
+// parent's), with one look up the tree and one marking of it.
+void Transform::SetPositionAndRotation(const Vec3& worldPosition, const Quat& worldRotation) {
+    if (const Transform* parent = GetParent()) {
+        _localPosition = parent->InverseTransformPoint(worldPosition);
+        _localRotation = Conjugate(parent->GetRotation()) * worldRotation;
+    } else {
+        _localPosition = worldPosition;
+        _localRotation = worldRotation;
+    }
+    MarkWorldDirty();
+}
+
 // A moved object read for its size after its place (the world pass's billboards) needs its parent's scale, not
 // its own map: the same product its map would keep.
 Vec3 Transform::GetLossyScale() const {

@@ -30,6 +30,7 @@ public:
     void SetPosition(const Vec3& world);
     Quat GetRotation() const;  // world
     void SetRotation(const Quat& world);
+    void SetPositionAndRotation(const Vec3& worldPosition, const Quat& worldRotation);  // both setters in one
     Vec3 GetLossyScale() const;
 
     Vec3 TransformPoint(const Vec3& local) const;

@@ -145,7 +145,6 @@ void Driver::PlaceOnRoad() {
         return;
     }
     const engine::spline::SplinePlacement placement = splineFollower.Place();
-    engine::Transform& transform = GetTransform();
-    transform.SetPosition(placement.position);
-    transform.SetRotation(engine::Quat::LookRotation(placement.forward, placement.up));
+    GetTransform().SetPositionAndRotation(placement.position,
+                                          engine::Quat::LookRotation(placement.forward, placement.up));
 }

@@ -130,6 +130,9 @@ SplinePath::SplinePath(std::span<const Vec3> controlPoints)
 }
 
 double SplinePath::WrapPercent(double percent) {
+    if (percent > 0.0 && percent < 1.0) {
+        return percent;  // what the wrap below leaves of it, without rounding to a whole lap first
+    }
     if (!std::isfinite(percent)) {
         return 0.0;
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -98,6 +100,23 @@ TEST(SplinePath, SampleFrameIsOrthonormalAlongTravelAndWraps) {
     EXPECT_EQ(path.Sample(-0.75).percent, 0.25);
     EXPECT_EQ(SplinePath::WrapPercent(-1e-20), 0.0);
     EXPECT_EQ(SplinePath::WrapPercent(std::numeric_limits<double>::quiet_NaN()), 0.0);
+}
+
+TEST(SplinePath, WrapPercentKeepsWhatIsPastTheLastWholeLapAndNeverReadsMinusZero) {
+    const double belowOne = std::nextafter(1.0, 0.0);
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double percent;
+        double wrapped;
+    } cases[] = {{0.0, 0.0},     {-0.0, 0.0},          {tiny, tiny},     {0.3, 0.3},         {belowOne, belowOne},
+                 {1.0, 0.0},     {1.25, 0.25},         {3.0, 0.0},       {-0.25, 0.75},      {-1.0, 0.0},
+                 {-tiny, 0.0},   {-1e-20, 0.0},        {1e300, 0.0},     {inf, 0.0},         {-inf, 0.0},
+                 {std::numeric_limits<double>::quiet_NaN(), 0.0},      {2.75, 0.75}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        EXPECT_EQ(std::bit_cast<uint64_t>(SplinePath::WrapPercent(c.percent)), std::bit_cast<uint64_t>(c.wrapped));
+    }
 }
 
 TEST(SplinePath, DegenerateInputIsAStillPoint) {

@@ -75,6 +75,8 @@ TEST_F(TransformTest, WorldValuesFollowEveryChangeAboveAfterTheyWereRead) {
         {"root turns", [](TransformTest& t) { t.Root().SetRotation(Quat::Euler(0, -45, 0)); }},
         {"middle grows", [](TransformTest& t) { t.Middle().SetLocalScale({1, 3, 1}); }},
         {"leaf is placed in the world", [](TransformTest& t) { t.Leaf().SetPosition({5, 5, 5}); }},
+        {"middle is placed and turned in the world",
+         [](TransformTest& t) { t.Middle().SetPositionAndRotation({-2, 6, 1}, Quat::Euler(20, -70, 5)); }},
         {"middle moves under another root",
          [](TransformTest& t) {
              engine::GameObject* other = t.engine->AddRoot(engine::GameObject::Create("other"));
@@ -101,6 +103,36 @@ TEST_F(TransformTest, WorldPlacementRoundTripsThroughTurnedAndScaledParents) {
     }
     Middle().SetLocalScale({2, 0, 1});  // a flat axis maps back to 0
     EXPECT_EQ(Middle().InverseTransformPoint(Middle().GetPosition() + Vec3{0, 1, 0}).y, 0.0f);
+}
+
+TEST_F(TransformTest, PlacingAndTurningAtOnceGivesTheBitsOfTheTwoSetters) {
+    engine::GameObject* twin = root->CreateChild("twin");
+    twin->GetTransform().SetLocalPosition(Middle().GetLocalPosition());
+    twin->GetTransform().SetLocalRotation(Middle().GetLocalRotation());
+    twin->GetTransform().SetLocalScale(Middle().GetLocalScale());
+    engine::GameObject* twinLeaf = twin->CreateChild("twinLeaf");
+    twinLeaf->GetTransform().SetLocalPosition(Leaf().GetLocalPosition());
+    const struct {
+        Vec3 position;
+        Quat rotation;
+    } placements[] = {{{5, -1, 2}, Quat::Euler(10, 200, -30)}, {{-0.0f, 0, 1e-7f}, Quat{}},
+                      {{3e5f, 2, -7}, Quat::Euler(-89, 1, 179)}};
+    for (bool asRoot : {false, true}) {
+        if (asRoot) {
+            middle->SetParent(nullptr);
+            twin->SetParent(nullptr);
+        }
+        for (const auto& p : placements) {
+            EXPECT_EQ(Leaf().GetPosition(), twinLeaf->GetTransform().GetPosition());  // both caches fresh
+            Middle().SetPosition(p.position);
+            Middle().SetRotation(p.rotation);
+            twin->GetTransform().SetPositionAndRotation(p.position, p.rotation);
+            EXPECT_EQ(twin->GetTransform().GetLocalPosition(), Middle().GetLocalPosition());
+            EXPECT_EQ(twin->GetTransform().GetLocalRotation(), Middle().GetLocalRotation());
+            EXPECT_EQ(twinLeaf->GetTransform().GetPosition(), Leaf().GetPosition());
+            EXPECT_EQ(twinLeaf->GetTransform().GetRotation(), Leaf().GetRotation());
+        }
+    }
 }
 
 TEST_F(TransformTest, ReparentingKeepsTheWorldPlaceOrTheLocalOne) {
