@@ -16,6 +16,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/LogExcerpt.hpp"
+#include "engine/store/JoinedLogVfs.hpp"
 
 namespace engine {
 namespace {
@@ -211,8 +212,10 @@ std::unique_ptr<PreferenceFile> PreferenceFile::Open(const std::string& path, Pr
                                                      SqliteError& error) {
     auto file = std::make_unique<PreferenceFile>();
     sqlite3* db = nullptr;
-    const int code =
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // over whatever layer is SQLite's default now: a frame's header and page reach the log in one write
+    const sqlite3_vfs* layer = JoinedLogVfs::Over(sqlite3_vfs_find(nullptr));
+    const int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                     layer != nullptr ? layer->zName : nullptr);
     file->_connection.reset(db);  // SQLite hands back a handle to close even when the open fails
     if (code != SQLITE_OK) {
         error = ErrorOf(db, code);

@@ -16,6 +16,8 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -305,6 +307,90 @@ TEST_F(PreferenceStoreTest, FlushedWriteSurvivesKilledProcessUnflushedIsGone) {
     EXPECT_EQ(store->GetInt("FLUSHED", 0), 7);
     EXPECT_EQ(store->GetString("TEXT", ""), "kept");
     EXPECT_FALSE(store->HasKey("UNFLUSHED"));
+}
+
+constexpr size_t LOG_HEADER_BYTES = 32;
+constexpr size_t LOG_FRAME_BYTES = 24 + 1024;  // a frame's header and one page of a file the store made
+
+// Nothing of a commit waits in the process once its flush returns: the log, read through another handle right
+// then, ends on the commit's frame, and the two files copied elsewhere open with every value flushed so far.
+TEST_F(PreferenceStoreTest, AFlushedCommitHasReachedTheFilesWhenTheFlushReturns) {
+    const std::string path = PathOf("read-back.db");
+    auto store = PreferenceStore::Open(path);
+    struct Change {
+        const char* key;
+        std::optional<std::string> text;  // none: the key is deleted
+    };
+    const std::vector<Change> changes = {{"MONEY", "123"},          {"HEARTS", std::string(5000, '9')},
+                                         {"LEVEL", "7"},            {"LEVEL", std::nullopt},
+                                         {"MONEY", "124"},          {"HEARTS", "9,8"}};
+    std::map<std::string, std::string> flushed;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const Change& change = changes[i];
+        SCOPED_TRACE(i);
+        if (change.text) {
+            store->SetString(change.key, *change.text);
+            flushed[change.key] = *change.text;
+        } else {
+            store->DeleteKey(change.key);
+            flushed.erase(change.key);
+        }
+        ASSERT_TRUE(store->Flush());
+        const std::string log = ReadBytes(path + "-wal");
+        const std::string database = ReadBytes(path);
+        ASSERT_GT(log.size(), LOG_HEADER_BYTES);
+        EXPECT_EQ((log.size() - LOG_HEADER_BYTES) % LOG_FRAME_BYTES, 0u) << "the log ends on a whole frame";
+        const std::string lastFrame = log.substr(log.size() - LOG_FRAME_BYTES, 24);
+        EXPECT_NE(lastFrame.substr(4, 4), std::string(4, '\0')) << "the last frame ends a commit";
+
+        const fs::path copy = _folder / fmt::format("copy-{}", i);
+        fs::create_directory(copy);
+        WriteBytes(copy / "preferences.db", database);
+        WriteBytes(copy / "preferences.db-wal", log);
+        auto copied = PreferenceStore::Open((copy / "preferences.db").string());
+        for (const auto& [key, text] : flushed) {
+            EXPECT_EQ(copied->GetString(key, "absent"), text) << key;
+        }
+        EXPECT_EQ(copied->HasKey("LEVEL"), flushed.contains("LEVEL"));
+    }
+}
+
+// A frame SQLite writes into the log as a header and then its page reaches the disk in one write.
+TEST_F(PreferenceStoreTest, EachLogFrameOfAFlushGoesDownInOneWrite) {
+    const std::string path = PathOf("frames.db");
+    FaultyVfs vfs("frames.db");
+    auto store = PreferenceStore::Open(path);
+    for (int i = 0; i < 300; ++i) {
+        store->SetInt(fmt::format("KEY_{}", i), i);
+    }
+    ASSERT_TRUE(store->Flush());
+    struct Case {
+        const char* name;
+        std::function<void(PreferenceStore&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"one int", [](PreferenceStore& s) { s.SetInt("KEY_150", -1); }},
+        {"a text over several pages", [](PreferenceStore& s) { s.SetString("KEY_7", std::string(3000, 'x')); }},
+        {"keys all over the table",
+         [](PreferenceStore& s) {
+             for (int i = 0; i < 300; i += 15) {
+                 s.SetInt(fmt::format("KEY_{}", i), -i - 1);
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = vfs.Writes().size();
+        c.change(*store);
+        ASSERT_TRUE(store->Flush());
+        ASSERT_GT(vfs.Writes().size(), before);
+        for (size_t i = before; i < vfs.Writes().size(); ++i) {
+            const FaultyVfs::WriteCall& write = vfs.Writes()[i];
+            EXPECT_TRUE(write.log);
+            EXPECT_EQ(write.amount, static_cast<int>(LOG_FRAME_BYTES));
+            EXPECT_EQ((static_cast<size_t>(write.offset) - LOG_HEADER_BYTES) % LOG_FRAME_BYTES, 0u) << write.offset;
+        }
+    }
 }
 
 // Long enough to spill over several pages of the file.

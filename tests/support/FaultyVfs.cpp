@@ -14,6 +14,7 @@ struct State {
     int busyAnswers = 0;
     int microsecondsSlept = 0;
     int syncs = 0;
+    std::vector<FaultyVfs::WriteCall> writes;
 };
 
 State* active = nullptr;  // SQLite's callbacks carry no user pointer per file; one layer at a time
@@ -23,6 +24,7 @@ struct FaultyFile {
     sqlite3_file base;
     bool isMain;
     bool isMatching;
+    bool isLog;
     sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -39,6 +41,9 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
 }
 
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
+    if (Of(file)->isMatching) {
+        active->writes.push_back({.log = Of(file)->isLog, .offset = offset, .amount = amount});
+    }
     if (Of(file)->isMatching && active->faults.writeError != 0) {
         return active->faults.writeError;
     }
@@ -117,6 +122,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     faulty->base.pMethods = nullptr;  // SQLite closes only a file whose methods are set
     faulty->isMatching = Matches(name);
     faulty->isMain = faulty->isMatching && (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    faulty->isLog = faulty->isMatching && (flags & SQLITE_OPEN_WAL) != 0;
     if (faulty->isMain && active->faults.openError != 0) {
         return active->faults.openError;
     }
@@ -172,9 +178,11 @@ FaultyVfs::FaultyVfs(std::string suffix) {
     sqlite3_vfs_register(&vfs, 1);
 }
 
-// A connection opened through the layer keeps using it after this: it then passes every call through.
+// A connection opened through the layer keeps using it after this: it then passes every call through. The layer
+// below is made the default again, whatever was registered behind this one meanwhile.
 FaultyVfs::~FaultyVfs() {
     sqlite3_vfs_unregister(&active->vfs);
+    sqlite3_vfs_register(active->real, 1);
     active->faults = Faults{};
 }
 
@@ -184,3 +192,4 @@ int FaultyVfs::BusyAnswers() const { return active->busyAnswers; }
 
 int FaultyVfs::MicrosecondsSlept() const { return active->microsecondsSlept; }
 int FaultyVfs::Syncs() const { return active->syncs; }
+const std::vector<FaultyVfs::WriteCall>& FaultyVfs::Writes() const { return active->writes; }

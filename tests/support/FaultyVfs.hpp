@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // A SQLite file layer over the real one that answers chosen calls with chosen errors, so tests can give the
 // store a full disk, a read-only file or a busy lock even when they run as root, whom file modes do not stop.
@@ -15,6 +17,13 @@ public:
         int busyLocks = 0;        // so many attempts at the main file's lock are answered busy first
     };
 
+    struct WriteCall {  // one write that reached a matching file, failed or not
+        bool log = false;  // the write-ahead log rather than the main file
+        int64_t offset = 0;
+        int amount = 0;
+        bool operator==(const WriteCall&) const = default;
+    };
+
     explicit FaultyVfs(std::string suffix);
     FaultyVfs(const FaultyVfs&) = delete;
     FaultyVfs& operator=(const FaultyVfs&) = delete;
@@ -24,4 +33,5 @@ public:
     int BusyAnswers() const;       // how many busy answers were given
     int MicrosecondsSlept() const;  // what SQLite asked to sleep; nobody really sleeps
     int Syncs() const;              // how many times a matching file waited for the disk
+    const std::vector<WriteCall>& Writes() const;  // in the order they came
 };
