@@ -108,15 +108,19 @@ void BM_CrossingIncome(benchmark::State& state) {
 }
 BENCHMARK(BM_CrossingIncome)->Apply(bench::WithMin)->Arg(0)->Arg(34)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The trigger a heart fires as it passes the spot: the income, then the emote, amount, puffs and sound.
-void BM_CrossingAsFiredByAHeart(benchmark::State& state) {
-    CrossingGame crossing;
-    RoadSpline& road = *crossing.CurrentMap().road;
+// Times the trigger a heart of the bench's level fires as it passes the first spot of `road`: the income, then
+// the emote, amount, puffs and sound.
+void TimeHeartCrossings(benchmark::State& state, GameHarness& game, RoadSpline& road) {
     const auto level = static_cast<int32_t>(state.range(0));
     const engine::spline::SplineTrigger& trigger = road.triggerGroups.FindGroup(level)->GetTriggers().front();
     engine::spline::SplineFollower follower;
     const engine::spline::SplineCrossing passed{level, trigger.id, trigger.percent};
-    TimeCrossings(state, crossing.game, [&] { trigger.onCross.Invoke(follower, passed); });
+    TimeCrossings(state, game, [&] { trigger.onCross.Invoke(follower, passed); });
+}
+
+void BM_CrossingAsFiredByAHeart(benchmark::State& state) {
+    CrossingGame crossing;
+    TimeHeartCrossings(state, crossing.game, *crossing.CurrentMap().road);
 }
 BENCHMARK(BM_CrossingAsFiredByAHeart)->Apply(bench::WithMin)->Arg(0)->Arg(34)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -129,6 +133,15 @@ void BM_CrossingFullRoad(benchmark::State& state) {
     state.SetLabel(road.Label());
 }
 BENCHMARK(BM_CrossingFullRoad)->Apply(bench::WithMin)->Arg(0)->Arg(34)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A whole crossing of the full road as a heart fires it (the income, then the spot's emote, amount, puffs and
+// sound) on a store without a file: the crossing's own work, against the same floor.
+void BM_CrossingFullRoadNoFile(benchmark::State& state) {
+    bench::FullRoad road(bench::FULL_ROAD_HEARTS, bench::FULL_ROAD_SPOTS, Store::Memory);
+    TimeHeartCrossings(state, road.game, *road.CurrentMap().road);
+    state.SetLabel(road.Label() + ", no store file");
+}
+BENCHMARK(BM_CrossingFullRoadNoFile)->Apply(bench::WithMin)->Arg(0)->Arg(34)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The full road's crossing without the book's badge check on "onMoneyChange" (0), as before the book
 // sold levels, and with it (1): the badge keeps what it reads between the changes of levels and spots, so a

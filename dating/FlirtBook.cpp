@@ -382,8 +382,9 @@ void FlirtBook::CheckPastille() {
         _pastille = ReadPastilleFacts();
     }
     // "NEW_GIRL" is set by the new-flirt button after its spot is placed, with no event of its own: read it
-    const bool shown = dataManager()->GetBool(keys::NEW_GIRL) || _pastille->newSelfie ||
-                       (_pastille->cheapestLevel && Money() >= *_pastille->cheapestLevel);
+    const std::optional<BigInteger>& cheapest = _pastille->cheapestLevel;
+    const bool affordable = cheapest && (moneyManager ? moneyManager->money() >= *cheapest : *cheapest <= 0);
+    const bool shown = dataManager()->GetBool(_newGirlKey) || _pastille->newSelfie || affordable;
     SetShown(pastille, shown);
 }
 

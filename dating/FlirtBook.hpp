@@ -11,7 +11,9 @@
 #include "engine/BigInteger.hpp"
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
+#include "engine/store/StoreKey.hpp"
 #include "framework/BrisqBehaviour.hpp"
+#include "framework/StoreKeys.hpp"
 #include "road/Fwd.hpp"
 
 namespace engine {
@@ -176,5 +178,6 @@ private:
     std::function<void()> _actionUpgradeAd;
     engine::Ref<GirlBloc> _selectedGirl;
     std::optional<PastilleFacts> _pastille;  // none until read, and after anything that changes it
+    engine::StoreKey _newGirlKey{keys::NEW_GIRL};
     engine::RoutineHandle _handCall;  // the hand's delayed launch of the first opening
 };

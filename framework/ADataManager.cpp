@@ -54,6 +54,10 @@ int32_t ADataManager::GetInt(std::string_view key, int32_t defaultValue) const {
     return Store().GetInt(key, defaultValue);
 }
 
+int32_t ADataManager::GetInt(const engine::StoreKey& key, int32_t defaultValue) const {
+    return Store().GetInt(key, defaultValue);
+}
+
 void ADataManager::SetInt(std::string_view key, int32_t value) { Store().SetInt(key, value); }
 
 int32_t ADataManager::AddInt(std::string_view key, int32_t value, int32_t defaultValue) {
@@ -72,6 +76,10 @@ bool ADataManager::GetBool(std::string_view key, bool defaultValue) const {
     return GetInt(key, defaultValue ? 1 : 0) == 1;
 }
 
+bool ADataManager::GetBool(const engine::StoreKey& key, bool defaultValue) const {
+    return GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+
 void ADataManager::SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
 
 float ADataManager::GetFloat(std::string_view key, float defaultValue) const {
@@ -85,6 +93,10 @@ std::string ADataManager::GetString(std::string_view key, std::string_view value
 }
 
 bool ADataManager::HoldsString(std::string_view key, std::string_view text) const {
+    return Store().HoldsString(key, text);
+}
+
+bool ADataManager::HoldsString(const engine::StoreKey& key, std::string_view text) const {
     return Store().HoldsString(key, text);
 }
 
@@ -136,6 +148,8 @@ void ADataManager::SetBigInteger(std::string_view key, const BigInteger& value) 
 }
 
 bool ADataManager::HasKey(std::string_view key) const { return Store().HasKey(key); }
+
+bool ADataManager::HasKey(const engine::StoreKey& key) const { return Store().HasKey(key); }
 
 void ADataManager::RemoveKey(std::string_view key) { Store().DeleteKey(key); }
 

@@ -149,14 +149,16 @@ void AssetsManager::CreatePool(const std::string& category, const std::string& n
     _objectPools.emplace(key, std::move(pool));
 }
 
-engine::GameObject* AssetsManager::GetPoolElement(const std::string& category, const std::string& name,
-                                                  engine::Transform* parent, bool activate) {
+engine::GameObject* AssetsManager::GetPoolElement(std::string_view category, std::string_view name,
+                                                  engine::Transform* parent, bool activate, Placement placement) {
     // every crossing asks for a popup: the key is built in a kept buffer so asking allocates nothing
     _poolKey.assign(category).append(name);
     auto it = _objectPools.find(_poolKey);
     if (it == _objectPools.end()) {
-        CreatePool(category, name, 0, parent);
-        it = _objectPools.find(category + name);
+        const std::string categoryText(category);
+        const std::string nameText(name);
+        CreatePool(categoryText, nameText, 0, parent);
+        it = _objectPools.find(categoryText + nameText);
         if (it == _objectPools.end()) {
             return nullptr;
         }
@@ -174,14 +176,15 @@ engine::GameObject* AssetsManager::GetPoolElement(const std::string& category, c
                 std::erase_if(pool, [](const engine::Ref<engine::GameObject>& r) { return !r; });
             }
             object->SetActive(activate);
-            object->SetParent(parent != nullptr ? &parent->GetGameObject() : nullptr);
+            object->SetParent(parent != nullptr ? &parent->GetGameObject() : nullptr,
+                              placement == Placement::KeepWorld);
             return object;
         }
     }
     if (sawDestroyed) {
         std::erase_if(pool, [](const engine::Ref<engine::GameObject>& r) { return !r; });
     }
-    engine::GameObject* copy = CreateCopy(category, name, parent);
+    engine::GameObject* copy = CreateCopy(std::string(category), std::string(name), parent);
     if (copy == nullptr) {
         return nullptr;
     }

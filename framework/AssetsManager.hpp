@@ -71,8 +71,13 @@ public:
     const GirlDictionary* GetGirl(int32_t index) const;
     void SetGirls(const GirlDatabase& database);
 
-    engine::GameObject* GetPoolElement(const std::string& category, const std::string& name,
-                                       engine::Transform* parent, bool activate);
+    // How a pooled element moves under the parent asked for: keeping its place in the world, or leaving it to
+    // the caller, who sets its local placement at once (a crossing's amount and emote).
+    enum class Placement { KeepWorld, SetByCaller };
+
+    // The pool's first inactive element (a new copy when there is none), moved under `parent`.
+    engine::GameObject* GetPoolElement(std::string_view category, std::string_view name, engine::Transform* parent,
+                                       bool activate, Placement placement = Placement::KeepWorld);
     void CreatePool(const std::string& category, const std::string& name, int initialSize, engine::Transform* parent);
     void AddToPool(const std::string& category, const std::string& name, engine::GameObject* instance);
     void RemoveFromPool(const std::string& category, const std::string& name, engine::GameObject* instance);

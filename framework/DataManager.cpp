@@ -14,7 +14,7 @@ int32_t NumberMaps() {
 
 void DataManager::OnCreate() { dataManager(this); }
 
-int32_t DataManager::GetMapIndex() const { return GetInt(MAP, 0); }
+int32_t DataManager::GetMapIndex() const { return GetInt(_mapKey, 0); }
 
 int32_t DataManager::GetMapCount() const {
     // three maps are held back until the first rebirth

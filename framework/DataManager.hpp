@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/store/StoreKey.hpp"
 #include "framework/ADataManager.hpp"
 
 // The game's store, with the map progression.
@@ -19,4 +20,7 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    engine::StoreKey _mapKey{MAP};  // the buttons read it at every money change
 };

@@ -25,6 +25,7 @@ void TranslationUtility::InitLanguageFile() {
     }
     _translationDictionary.clear();
     _translated.clear();
+    ++_tableChanges;
     for (const LanguageEntry& entry : list->items) {
         // keys are matched without regard to case; a later equal key replaces an earlier one
         _translationDictionary.insert_or_assign(engine::text::ToLower(entry.key, ""), entry.value);
@@ -34,6 +35,7 @@ void TranslationUtility::InitLanguageFile() {
 void TranslationUtility::RefreshLanguage() {
     _languageCodeIndex = dataManager() != nullptr ? dataManager()->GetInt(keys::LANGUAGE_INDEX, -1) : -1;
     _translated.clear();
+    ++_tableChanges;
 }
 
 std::string TranslationUtility::CurrentCode() const {

@@ -44,6 +44,9 @@ public:
     void InitLanguageFile();
     void RefreshLanguage();
     int32_t GetLanguageId() const { return _languageCodeIndex; }
+    // How often the table or the language has changed: a translation kept with this count is still right while
+    // the count is the same.
+    int32_t GetTableChanges() const { return _tableChanges; }
     std::string GetTranslation(std::string_view word) const;
     std::string GetTranslation(std::string_view word, engine::Text& text, FontType type) const;
     void SetFont(engine::Text& text, FontType type) const;
@@ -62,6 +65,7 @@ private:
 
     std::map<std::string, std::vector<std::string>, std::less<>> _translationDictionary;
     int32_t _languageCodeIndex = -1;
+    int32_t _tableChanges = 0;
     // Buttons re-read their labels on every money change: case mapping each time costs more than the crossing's
     // own work. Keyed by the word as asked; emptied whenever the table or the language changes.
     mutable std::unordered_map<std::string, std::string, WordHash, std::equal_to<>> _translated;

@@ -161,10 +161,10 @@ void AddButton::RefreshDriverCount() {
 
 void AddButton::RefreshPriceText(bool limitIsNotReached) {
     if (!limitIsNotReached) {
-        buttons::SetText(tPrice.Get(), buttons::Translate("FULL"));
+        buttons::SetText(tPrice.Get(), _fullWord.Get());
     } else if (_isFree) {
-        buttons::SetText(tPrice.Get(), std::to_string(dataManager()->GetInt(keys::FREE_HEART_COUNT, 0)) + " " +
-                                           buttons::Translate("FREE"));
+        buttons::SetText(tPrice.Get(),
+                         std::to_string(dataManager()->GetInt(_freeHeartsKey, 0)) + " " + _freeWord.Get());
     } else {
         buttons::SetText(tPrice.Get(), _priceText);
     }
@@ -173,7 +173,7 @@ void AddButton::RefreshPriceText(bool limitIsNotReached) {
 void AddButton::RefreshValues() {
     const bool limitIsNotReached = LimitIsNotReached();
     RefreshPriceText(limitIsNotReached);
-    const bool locked = dataManager()->GetInt(keys::FREE_HEART_COUNT, 0) <= 0 && !(EnoughMoney() && limitIsNotReached);
+    const bool locked = dataManager()->GetInt(_freeHeartsKey, 0) <= 0 && !(EnoughMoney() && limitIsNotReached);
     buttons::SetActive(shadowLock.Get(), locked);
 }
 

@@ -9,7 +9,10 @@
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Transform.hpp"
+#include "engine/store/StoreKey.hpp"
 #include "framework/BrisqBehaviour.hpp"
+#include "framework/StoreKeys.hpp"
+#include "road/ButtonUi.hpp"
 
 namespace engine {
 class Button;
@@ -81,4 +84,8 @@ private:
     std::function<void()> _actionOnClick;
     BigInteger _price{FIRST_HEART_PRICE};
     std::string _priceText;
+    // What every money change reads.
+    engine::StoreKey _freeHeartsKey{keys::FREE_HEART_COUNT};
+    buttons::KeptTranslation _fullWord{"FULL"};
+    buttons::KeptTranslation _freeWord{"FREE"};
 };

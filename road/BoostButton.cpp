@@ -19,8 +19,6 @@
 
 namespace {
 constexpr const char* RV_COUNT = "RV_COUNT";
-
-int32_t BoostLevel() { return BrisqBehaviour::dataManager()->GetInt(keys::BOOST_LEVEL, 0); }
 }  // namespace
 
 void BoostButton::Start() {
@@ -59,14 +57,13 @@ void BoostButton::Show(bool fitLevelLabel) {
         ReadPrice();
     }
     const bool enough = moneyManager && moneyManager->money() >= _price;
-    buttons::SetText(tPrice.Get(), below ? _priceLabel : std::string());
+    buttons::SetText(tPrice.Get(), below ? std::string_view(_priceLabel) : std::string_view());
     if (tPrice) {
         tPrice->color = enough ? engine::Color::White() : PRICE_SHORT;
     }
     buttons::SetActive(iconAd2.Get(), below && !enough);
     buttons::SetActive(shadowLock.Get(), !below || (!enough && !RewardedReady()));
-    const std::string label = below ? buttons::Translate("UPGRADE BOOST") + " (Lv." + std::to_string(level + 1) + ")"
-                                    : buttons::Translate("BOOST MAX LEVEL");
+    const std::string& label = LevelLabel(level);
     if (fitLevelLabel || !tLevel || tLevel->text != label) {
         buttons::SetFontText(tLevel.Get(), label);
     }
@@ -74,13 +71,28 @@ void BoostButton::Show(bool fitLevelLabel) {
 
 void BoostButton::ReadPrice() {
     const DataManager& data = *dataManager();
-    if (_priceKnown && data.HoldsString(keys::BOOST_PRICE, _storedPrice)) {
+    if (_priceKnown && (_priceAbsent ? !data.HasKey(_priceKey) : data.HoldsString(_priceKey, _storedPrice))) {
         return;
     }
-    _price = GetPrice();
+    _price = GetPrice();  // it may repair the key: what it leaves is what is kept
+    _priceAbsent = !data.HasKey(_priceKey);
     _storedPrice = data.GetString(keys::BOOST_PRICE, "");
     _priceLabel = "$" + Utilities::ConvertUnit(_price);
     _priceKnown = true;
+}
+
+int32_t BoostButton::BoostLevel() const { return dataManager()->GetInt(_levelKey, 0); }
+
+const std::string& BoostButton::LevelLabel(int32_t level) {
+    const bool below = LimitIsNotReached(level);
+    const std::string& words = below ? _upgradeWords.Get() : _maxWords.Get();
+    if (!_labelMade || _labelLevel != level || _labelWords != words) {
+        _levelLabel = below ? words + " (Lv." + std::to_string(level + 1) + ")" : words;
+        _labelWords = words;
+        _labelLevel = level;
+        _labelMade = true;
+    }
+    return _levelLabel;
 }
 
 void BoostButton::CheckAdd() {

@@ -7,7 +7,10 @@
 #include "engine/BigInteger.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Transform.hpp"
+#include "engine/store/StoreKey.hpp"
 #include "framework/BrisqBehaviour.hpp"
+#include "framework/StoreKeys.hpp"
+#include "road/ButtonUi.hpp"
 
 namespace engine {
 class Button;
@@ -51,13 +54,25 @@ protected:
 private:
     void Show(bool fitLevelLabel);
     void ReadPrice();
+    int32_t BoostLevel() const;
+    const std::string& LevelLabel(int32_t level);
     void CheckAdd();
     static bool RewardedReady();
 
     // The price as last read, its label, and the stored text they stand for: the price is parsed again only
-    // when something has written another text since.
+    // when something has written another text since (or the key came or went).
+    engine::StoreKey _priceKey{keys::BOOST_PRICE};
+    engine::StoreKey _levelKey{keys::BOOST_LEVEL};
     std::string _storedPrice;
     BigInteger _price;
     std::string _priceLabel;
     bool _priceKnown = false;
+    bool _priceAbsent = false;  // no key: the first price
+    // The level label as last made, from these words and this level.
+    buttons::KeptTranslation _upgradeWords{"UPGRADE BOOST"};
+    buttons::KeptTranslation _maxWords{"BOOST MAX LEVEL"};
+    std::string _levelLabel;
+    std::string _labelWords;
+    int32_t _labelLevel = -1;
+    bool _labelMade = false;
 };

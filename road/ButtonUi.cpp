@@ -56,6 +56,20 @@ std::string Translate(std::string_view key) {
     return translation != nullptr ? translation->GetTranslation(key) : std::string(key);
 }
 
+const std::string& KeptTranslation::Get() {
+    const Utilities* utilities = BrisqBehaviour::utilities();
+    const TranslationUtility* translation = utilities != nullptr ? utilities->translation.Get() : nullptr;
+    if (translation == nullptr) {
+        _from = nullptr;
+        _text = _key;
+    } else if (_from != translation || _tableChanges != translation->GetTableChanges()) {
+        _text = translation->GetTranslation(_key);
+        _from = utilities->translation;
+        _tableChanges = translation->GetTableChanges();
+    }
+    return _text;
+}
+
 void SetFontText(engine::Text* text, std::string_view value) {
     if (text == nullptr) {
         return;

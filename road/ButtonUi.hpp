@@ -4,8 +4,10 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/Math.hpp"
+#include "engine/Ref.hpp"
 
 namespace engine {
 class GameObject;
@@ -15,6 +17,7 @@ class Transform;
 }  // namespace engine
 class DeactivateLayoutAfterSetup;
 class RosesManager;
+class TranslationUtility;
 
 // What the paid buttons of the game screen share: texts that change only when their content does, the rose
 // that flies to the counter, and the analytics event every paid action reports.
@@ -32,6 +35,20 @@ void SetFontText(engine::Text* text, std::string_view value);
 // The normal font of the current language and the translation of `key`.
 void SetTranslated(engine::Text* text, std::string_view key);
 std::string Translate(std::string_view key);
+
+// The translation of one key, kept until the language or the table changes: labels refreshed at every money
+// change look nothing up.
+class KeptTranslation {
+public:
+    explicit KeptTranslation(std::string key) : _key(std::move(key)) {}
+    const std::string& Get();  // what Translate(key) gives now
+
+private:
+    std::string _key;
+    std::string _text;
+    engine::Ref<TranslationUtility> _from;  // the table it was read from; none: not read yet, or no table
+    int32_t _tableChanges = 0;
+};
 void SetActive(engine::GameObject* object, bool active);
 // The map index as stored, bounded for a per-map table of `size` entries (the last entry past its end).
 size_t MapSlot(int32_t mapIndex, size_t size);

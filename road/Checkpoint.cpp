@@ -73,7 +73,7 @@ void Checkpoint::SetGirlIndex() {
         _girlIndex = GetRandomGirlIndex(_checkpointIndex);
         data.SetInt(key, _girlIndex);
     }
-    _girlLevelKey = keys::GirlLevelKey(_girlIndex);
+    _girlLevelKey = engine::StoreKey(keys::GirlLevelKey(_girlIndex));
     if (iGirl) {
         const AssetsManager* assets = assetsManager();
         iGirl->sprite = assets != nullptr ? assets->GetSprite("GIRL_" + std::to_string(_girlIndex)) : engine::Sprite{};
@@ -166,16 +166,15 @@ engine::Vec3 Checkpoint::GirlBlocPosition(float yawDegrees) {
 void Checkpoint::TriggerEvent(int32_t driverLevel) {
     DisplayEmote();
     if (_quality != 0) {
-        DisplayText(GetCrossingAmount(driverLevel), driverLevel);
+        // the game screen's money manager prices it: the income before any gold-rush bonus
+        if (const MoneyManager* money = moneyManager.Get()) {
+            DisplayText(money->GetCrossingPriceText(driverLevel, _checkpointIndex), driverLevel);
+        } else {
+            DisplayText("+" + Utilities::ConvertUnit(BigInteger(0)), driverLevel);
+        }
         PlayPuffs(_isInGoldRush ? COLOR_GOLD : CheckpointColors::ForLevel(driverLevel));
     }
     Sound();
-}
-
-BigInteger Checkpoint::GetCrossingAmount(int32_t driverLevel) const {
-    // the game screen's money manager prices it: the income before any gold-rush bonus
-    const MoneyManager* money = moneyManager.Get();
-    return money != nullptr ? money->GetPriceByDriverAndGirl(driverLevel, _checkpointIndex) : BigInteger(0);
 }
 
 void Checkpoint::DisplayEmote() {
@@ -185,8 +184,10 @@ void Checkpoint::DisplayEmote() {
     }
     _emoteTimer = now + EMOTE_COOLDOWN_SECONDS;
     AssetsManager* assets = assetsManager();
-    engine::GameObject* emote =
-        assets != nullptr ? assets->GetPoolElement("UI", "EmoteEffect", emotesParent.Get(), false) : nullptr;
+    // placed anew below: the move keeps nothing of where it stood
+    engine::GameObject* emote = assets != nullptr ? assets->GetPoolElement("UI", "EmoteEffect", emotesParent.Get(),
+                                                                           false, AssetsManager::Placement::SetByCaller)
+                                                  : nullptr;
     if (emote != nullptr) {
         std::erase_if(_emotes, [emote](const EmoteHop& hop) { return hop.Shows(*emote); });
         engine::Transform& transform = emote->GetTransform();
@@ -209,10 +210,11 @@ void Checkpoint::DisplayEmote() {
     }
 }
 
-void Checkpoint::DisplayText(const BigInteger& money, int32_t driverLevel) {
+void Checkpoint::DisplayText(const std::string& shown, int32_t driverLevel) {
     AssetsManager* assets = assetsManager();
-    engine::GameObject* popup =
-        assets != nullptr ? assets->GetPoolElement("UI", "TextPopup", canvas.Get(), false) : nullptr;
+    engine::GameObject* popup = assets != nullptr ? assets->GetPoolElement("UI", "TextPopup", canvas.Get(), false,
+                                                                           AssetsManager::Placement::SetByCaller)
+                                                  : nullptr;
     engine::Text* text = popup != nullptr ? popup->GetComponent<engine::Text>() : nullptr;
     if (text == nullptr) {
         return;
@@ -221,7 +223,7 @@ void Checkpoint::DisplayText(const BigInteger& money, int32_t driverLevel) {
     std::erase_if(_amounts, [popup](const RisingAmount& amount) { return amount.Shows(*popup); });
     const engine::Color color = _isInGoldRush ? COLOR_GOLD : CheckpointColors::ForLevel(driverLevel);
     text->color = WithAlpha(color, 0.0f);
-    text->text = "+" + Utilities::ConvertUnit(money);
+    text->text = shown;
     transform.SetLocalPosition(TEXT_START);
     transform.SetLocalRotation({});
     const CameraBehaviour* camera = cam();

@@ -9,6 +9,7 @@
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Transform.hpp"
+#include "engine/store/StoreKey.hpp"
 #include "framework/BrisqBehaviour.hpp"
 #include "framework/StoreKeys.hpp"
 #include "road/CheckpointColors.hpp"
@@ -48,9 +49,8 @@ public:
     void StopGoldRush();    // "onGoldRushStop"
 
     void DisplayEmote();
-    void DisplayText(const BigInteger& money, int32_t driverLevel);
+    void DisplayText(const std::string& shown, int32_t driverLevel);  // shown: "+" and the amount
     void Sound();
-    BigInteger GetCrossingAmount(int32_t driverLevel) const;
 
     int32_t GetCheckpointIndex() const { return _checkpointIndex; }
     int32_t GetGirlIndex() const { return _girlIndex; }
@@ -99,7 +99,7 @@ private:
     bool _joinedTweens = false;  // its pass is there
     int32_t _checkpointIndex = 0;
     int32_t _girlIndex = 0;
-    std::string _girlLevelKey = keys::GirlLevelKey(0);  // her stored level's key, read by every frame's colours
+    engine::StoreKey _girlLevelKey{keys::GirlLevelKey(0)};  // her stored level's key, read by every frame's colours
     bool _isInGoldRush = false;
     double _emoteTimer = 0.0;  // game time before which no new emote shows
     int32_t _quality = -1;     // the stored graphics quality, -1 unset

@@ -51,7 +51,7 @@ void MoneyManager::OnCreate() {
 
 const BigInteger& MoneyManager::money() const {
     DataManager& data = *dataManager();
-    if (!_moneyKnown || !data.HoldsString(keys::MONEY, _moneyText)) {
+    if (!_moneyKnown || !data.HoldsString(_moneyKey, _moneyText)) {
         _moneyValue = data.GetBigInteger(keys::MONEY, BigInteger(INITIAL_MONEY));
         _moneyText = data.GetString(keys::MONEY, "");
         _moneyKnown = true;
@@ -87,12 +87,21 @@ void MoneyManager::WriteMoney(BigInteger value) {
 }
 
 void MoneyManager::EarnMoneyWithHeart(int32_t driverLevel, int32_t checkpointIndex) {
-    BigInteger value = GetPriceByDriverAndGirl(driverLevel, checkpointIndex);
-    if (_isInGoldRush) {
-        value *= GOLDEN_RUSH_MULTIPLIER;
-        value /= 100;
+    const BigInteger& price = GetCrossingPrice(driverLevel, checkpointIndex);
+    if (_isInGoldRush || price <= 0) {
+        BigInteger value = price;
+        if (_isInGoldRush) {
+            value *= GOLDEN_RUSH_MULTIPLIER;
+            value /= 100;
+        }
+        EarnMoney(value);
+        return;
     }
-    EarnMoney(value);
+    WriteMoney(money() + price);
+    if (text) {
+        ShowChange(CrossingPriceText());  // what the spot shows for this crossing too
+    }
+    RefreshWritten();
 }
 
 BigInteger MoneyManager::GetPriceByLevel(int32_t level) const {
@@ -104,7 +113,34 @@ BigInteger MoneyManager::GetPriceByLevel(int32_t level) const {
 }
 
 BigInteger MoneyManager::GetPriceByDriverAndGirl(int32_t driverLevel, int32_t checkpointIndex) const {
-    return GetPriceByDriverAndGirls(driverLevel, GetGirlBoost(*dataManager(), checkpointIndex));
+    return GetCrossingPrice(driverLevel, checkpointIndex);
+}
+
+const BigInteger& MoneyManager::GetCrossingPrice(int32_t driverLevel, int32_t checkpointIndex) const {
+    const int32_t boost = GetGirlBoost(checkpointIndex);
+    CrossingPrice& last = _crossingPrice;
+    // a level outside the table is worked out (and logged) at every call, as before
+    const bool inTable = driverLevel >= 0 && static_cast<size_t>(driverLevel) < _priceTable.size();
+    if (!inTable || last.driverLevel != driverLevel || last.girlBoost != boost) {
+        last.price = GetPriceByDriverAndGirls(driverLevel, boost);
+        last.driverLevel = inTable ? driverLevel : -1;
+        last.girlBoost = boost;
+        last.shown.clear();
+    }
+    return last.price;
+}
+
+const std::string& MoneyManager::GetCrossingPriceText(int32_t driverLevel, int32_t checkpointIndex) const {
+    GetCrossingPrice(driverLevel, checkpointIndex);
+    return CrossingPriceText();
+}
+
+const std::string& MoneyManager::CrossingPriceText() const {
+    CrossingPrice& last = _crossingPrice;
+    if (last.shown.empty()) {
+        last.shown = "+" + Utilities::ConvertUnit(last.price);
+    }
+    return last.shown;
 }
 
 BigInteger MoneyManager::GetPriceByDriverAndGirls(int32_t driverLevel, int32_t girlLevelBoost) const {
@@ -114,24 +150,23 @@ BigInteger MoneyManager::GetPriceByDriverAndGirls(int32_t driverLevel, int32_t g
     return value;
 }
 
-int32_t MoneyManager::GetGirlBoost(const DataManager& data, int32_t checkpointIndex) {
-    const int32_t girl = data.GetInt(keys::CheckpointKey(checkpointIndex), 0);
-    const int32_t girlLevel = data.GetInt(keys::GirlLevelKey(girl), 0);
-    const int32_t rebirth = data.GetInt(keys::REBIRTH, 0);
+int32_t MoneyManager::GetGirlBoost(int32_t checkpointIndex) const {
+    const int32_t girl = ReadInt(_spotKeys, checkpointIndex, keys::CheckpointKey);
+    const int32_t girlLevel = ReadInt(_girlLevelKeys, girl, keys::GirlLevelKey);
+    const int32_t rebirth = dataManager()->GetInt(_rebirthKey, 0);
     const uint32_t factor =
         rebirth >= 1 ? static_cast<uint32_t>(REBIRTH_BOOST_VALUE) * static_cast<uint32_t>(rebirth) : 1u;
     return Wrap(static_cast<uint32_t>(girlLevel) * factor * PERCENTAGE_INCREASE_PER_LEVEL + 100u);
 }
 
 BigInteger MoneyManager::GetLapCountWithGirlBoost() const {
-    const DataManager& data = *dataManager();
     const int32_t count = Utilities::StoredCheckpointCount();
     if (count <= 0) {
         return BigInteger();
     }
     uint32_t boosts = 0;
     for (int32_t i = 0; i < count; ++i) {
-        boosts += static_cast<uint32_t>(GetGirlBoost(data, i));
+        boosts += static_cast<uint32_t>(GetGirlBoost(i));
     }
     const int32_t boost = Wrap(boosts);
     BigInteger lap;
@@ -168,6 +203,7 @@ void MoneyManager::Reset() {
 }
 
 void MoneyManager::InitPriceTable() {
+    _crossingPrice = CrossingPrice{};
     _priceTable.clear();
     _priceTable.reserve(PRICE_TABLE_SIZE);
     for (int32_t level = 0; level < PRICE_TABLE_SIZE; ++level) {
@@ -256,6 +292,20 @@ void MoneyManager::StopGoldRush() {
 void MoneyManager::FullRefresh() {
     Refresh();
     RefreshLap();
+}
+
+// Spot and girl indices come from the map and the store: keys are kept for the few the game has, and any other
+// index reads its key by name.
+int32_t MoneyManager::ReadInt(std::vector<engine::StoreKey>& kept, int32_t index, std::string (*name)(int32_t)) const {
+    constexpr int32_t KEPT_KEYS = 64;
+    const DataManager& data = *dataManager();
+    if (index < 0 || index >= KEPT_KEYS) {
+        return data.GetInt(name(index), 0);
+    }
+    while (kept.size() <= static_cast<size_t>(index)) {
+        kept.emplace_back(name(static_cast<int32_t>(kept.size())));
+    }
+    return data.GetInt(kept[static_cast<size_t>(index)], 0);
 }
 
 std::vector<Driver*> MoneyManager::CurrentDrivers() const {

@@ -7,7 +7,9 @@
 #include "engine/BigInteger.hpp"
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
+#include "engine/store/StoreKey.hpp"
 #include "framework/BrisqBehaviour.hpp"
+#include "framework/StoreKeys.hpp"
 
 namespace engine {
 class Text;
@@ -32,12 +34,15 @@ public:
 
     BigInteger GetPriceByLevel(int32_t level) const;
     BigInteger GetPriceByDriverAndGirl(int32_t driverLevel, int32_t checkpointIndex) const;
+    // The same, kept until the next call: a crossing prices its income and then the amount its spot shows.
+    const BigInteger& GetCrossingPrice(int32_t driverLevel, int32_t checkpointIndex) const;
+    const std::string& GetCrossingPriceText(int32_t driverLevel, int32_t checkpointIndex) const;  // "+" and units
     BigInteger GetPriceByDriverAndGirls(int32_t driverLevel, int32_t girlLevelBoost) const;
     BigInteger GetLapCountWithGirlBoost() const;
     BigInteger GetLapCountNoBoost() const;
     BigInteger GetProgressionValueNoBoost(int32_t multiplier) const;
     // The income bonus of flirt spot `checkpointIndex`, in percent, read from the store at the call.
-    static int32_t GetGirlBoost(const DataManager& data, int32_t checkpointIndex);
+    int32_t GetGirlBoost(int32_t checkpointIndex) const;
 
     void Reset();
     void InitPriceTable();
@@ -59,6 +64,8 @@ protected:
 
 private:
     std::vector<Driver*> CurrentDrivers() const;
+    const std::string& CrossingPriceText() const;  // of the last price
+    int32_t ReadInt(std::vector<engine::StoreKey>& kept, int32_t index, std::string (*name)(int32_t)) const;
     void WriteMoney(BigInteger value);
     void ShowChange(const std::string& shown);
     void RefreshWritten();
@@ -71,7 +78,20 @@ private:
     // back and parses it only when something else has written it since.
     mutable std::string _moneyText;
     mutable BigInteger _moneyValue;
-    mutable bool _moneyKnown = false;  // by heart level; empty until the first map build
+    mutable bool _moneyKnown = false;
+    engine::StoreKey _moneyKey{keys::MONEY};
+    // The keys of a crossing's income, named once: by spot index, by girl, and the rebirth count.
+    mutable std::vector<engine::StoreKey> _spotKeys;
+    mutable std::vector<engine::StoreKey> _girlLevelKeys;
+    engine::StoreKey _rebirthKey{keys::REBIRTH};
+    // The last crossing's price and its bonus; the price table is the same until it is made again.
+    struct CrossingPrice {
+        int32_t driverLevel = -1;  // none yet
+        int32_t girlBoost = 0;
+        BigInteger price;
+        std::string shown;  // "+" and the price in units; empty until asked for
+    };
+    mutable CrossingPrice _crossingPrice;
     // The change label's fade, moved by this manager's own pass: a crossing restarts it at once, so it would
     // cost a tween made and killed at every crossing.
     struct ChangeFade {

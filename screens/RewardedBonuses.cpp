@@ -173,7 +173,7 @@ void RewardedBonuses::RefreshHeart() {
     if (!heart) {
         return;
     }
-    const int32_t level = dataManager()->GetInt(keys::DRIVER_LEVEL, 0);
+    const int32_t level = dataManager()->GetInt(_driverLevelKey, 0);
     if (level < 0 || level >= CheckpointColors::COUNT) {
         return;  // a damaged store: the tint stays as it is
     }

@@ -7,7 +7,9 @@
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
 #include "engine/Transform.hpp"
+#include "engine/store/StoreKey.hpp"
 #include "framework/BrisqBehaviour.hpp"
+#include "framework/StoreKeys.hpp"
 
 namespace engine {
 class Button;
@@ -64,4 +66,5 @@ private:
     int32_t _currentBonusIndex = 0;
     engine::RoutineHandle _rotationRoutine;
     bool _started = false;  // the first frame has run; later enables restart the rotation
+    engine::StoreKey _driverLevelKey{keys::DRIVER_LEVEL};  // read at every money change
 };

@@ -1,5 +1,6 @@
 #include "engine/store/PreferenceStore.hpp"
 
+#include <atomic>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -30,6 +31,10 @@ constexpr const char* CREATE_TABLE_SQL =
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) "
     "WITHOUT ROWID";
 
+
+// Layouts are numbered across the process, so a key found in one store never reads an entry of another, nor
+// of an earlier store that lived at the same address.
+std::atomic<uint64_t> lastLayout{0};
 
 struct ConnectionCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -515,7 +520,7 @@ void PreferenceStore::SetCurrent(PreferenceStore* store) {
 }
 
 PreferenceStore::PreferenceStore(OpenKey, std::string filePath, std::unique_ptr<PreferenceFile> file, Values values)
-    : _filePath(std::move(filePath)), _file(std::move(file)), _values(std::move(values)) {
+    : _filePath(std::move(filePath)), _file(std::move(file)), _values(std::move(values)), _layout(++lastLayout) {
     _index.reserve(_values.size());
     for (auto it = _values.begin(); it != _values.end(); ++it) {
         _index.emplace(it->first, it);
@@ -527,6 +532,18 @@ const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const 
     return found != _index.end() ? &found->second->second : nullptr;
 }
 
+const PreferenceStore::Value* PreferenceStore::Find(const StoreKey& key) const {
+    if (key._layout != _layout) {
+        key._value = Find(key._name);
+        key._layout = _layout;
+    }
+    return key._value;
+}
+
+void PreferenceStore::ChangeLayout() {
+    _layout = ++lastLayout;
+}
+
 PreferenceStore::~PreferenceStore() {
     if (Current() == this) {
         SetCurrent(nullptr);
@@ -534,6 +551,10 @@ PreferenceStore::~PreferenceStore() {
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+bool PreferenceStore::HasKey(const StoreKey& key) const {
     return Find(key) != nullptr;
 }
 
@@ -549,6 +570,12 @@ std::optional<PreferenceStore::Kind> PreferenceStore::GetKind(std::string_view k
 }
 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    const Value* found = Find(key);
+    const int32_t* value = found != nullptr ? std::get_if<int32_t>(found) : nullptr;
+    return value != nullptr ? *value : defaultValue;
+}
+
+int32_t PreferenceStore::GetInt(const StoreKey& key, int32_t defaultValue) const {
     const Value* found = Find(key);
     const int32_t* value = found != nullptr ? std::get_if<int32_t>(found) : nullptr;
     return value != nullptr ? *value : defaultValue;
@@ -580,6 +607,12 @@ bool PreferenceStore::HoldsString(std::string_view key, std::string_view text) c
     return value != nullptr && *value == text;
 }
 
+bool PreferenceStore::HoldsString(const StoreKey& key, std::string_view text) const {
+    const Value* found = Find(key);
+    const std::string* value = found != nullptr ? std::get_if<std::string>(found) : nullptr;
+    return value != nullptr && *value == text;
+}
+
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Set(key, Value{std::string(value)});
 }
@@ -592,6 +625,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     const Values::iterator entry = found->second;
     _index.erase(found);
     _values.erase(entry);
+    ChangeLayout();
     MarkDirty(key);
 }
 
@@ -599,6 +633,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 void PreferenceStore::DeleteAll() {
     _index.clear();
     _values.clear();
+    ChangeLayout();
     _dirtyKeys.clear();
     _deleteAllPending = true;
 }
@@ -641,6 +676,7 @@ void PreferenceStore::Set(std::string_view key, Value value) {
     } else {
         const Values::iterator entry = _values.emplace(std::string(key), std::move(value)).first;
         _index.emplace(entry->first, entry);
+        ChangeLayout();
     }
     MarkDirty(key);
 }

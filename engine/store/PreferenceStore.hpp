@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <variant>
 
+#include "engine/store/StoreKey.hpp"
+
 namespace engine {
 
 class PreferenceFile;  // the SQLite file behind a store; only the store's source knows it
@@ -20,7 +22,7 @@ class PreferenceStore {
     struct OpenKey {  // only Open constructs a store
         explicit OpenKey() = default;
     };
-    using Value = std::variant<int32_t, float, std::string>;
+    using Value = StoreValue;
     using Values = std::map<std::string, Value, std::less<>>;  // ordered, so flushes write in a stable order
     using KeySet = std::set<std::string, std::less<>>;
     struct KeyHash {
@@ -61,6 +63,9 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
     void SetString(std::string_view key, std::string_view value);
     bool HoldsString(std::string_view key, std::string_view text) const;  // a string equal to text, no copy
+    bool HasKey(const StoreKey& key) const;
+    int32_t GetInt(const StoreKey& key, int32_t defaultValue) const;
+    bool HoldsString(const StoreKey& key, std::string_view text) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -75,6 +80,8 @@ private:
 
     void Set(std::string_view key, Value value);
     const Value* Find(std::string_view key) const;
+    const Value* Find(const StoreKey& key) const;
+    void ChangeLayout();  // the set of keys changed: every StoreKey looks its name up again
     void MarkDirty(std::string_view key);
 
     std::string _filePath;
@@ -83,6 +90,7 @@ private:
     Index _index;
     KeySet _dirtyKeys;               // written or deleted since the last flush; their state is in _values
     bool _deleteAllPending = false;  // the next flush empties the table before writing _dirtyKeys
+    uint64_t _layout;                // unique to this store and its current set of keys, in the whole process
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,10 @@
 #include "engine/ui/Text.hpp"
 #include "framework/AssetsManager.hpp"
 #include "framework/DataManager.hpp"
+#include "framework/TranslationUtility.hpp"
+#include "framework/Utilities.hpp"
 #include "road/AddButton.hpp"
+#include "road/BoostButton.hpp"
 #include "road/Checkpoint.hpp"
 #include "road/DriverManager.hpp"
 #include "road/Map.hpp"
@@ -17,6 +21,7 @@
 #include "road/RosesManager.hpp"
 #include "scene/System.hpp"
 #include "screens/MenuGame.hpp"
+#include "screens/MenuLanguage.hpp"
 #include "sdk/AdsManager.hpp"
 #include "sdk/VXManager.hpp"
 #include "services/ads/AdNetwork.hpp"
@@ -160,6 +165,47 @@ TEST(AddButton, InterstitialsAreAskedForOnTheMapsAfterTheFirstOnly) {
         g.TapAdd();
         EXPECT_EQ(Hearts(g), 2);
         EXPECT_EQ(ads.GetNetwork()->GetOverlay().visible, std::string(map) == "1");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The add button's "FULL" and the boost button's level label, as a money change shows them: in the language the
+// texts are in at that moment, whether it was chosen in the menu or the table was read again by other code, and
+// with the boost level as stored.
+TEST(AddButton, MoneyChangesShowTheFullAndBoostLabelsInTheLanguageOfTheMoment) {
+    ButtonGame g({{"MAP", "0"}, {"SAVED_DRIVERS", "0,1,2,3,4,5"}, {"MONEY", "1000"}});
+    MoneyManager& money = *g.Screen().moneyManager;
+    const BoostButton& boost = *g.Screen().boostButton;
+    TranslationUtility& translation = *BrisqBehaviour::utilities()->translation;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const char* full;
+        const char* level;
+    };
+    const std::vector<Case> cases = {
+        {"at the start", [] {}, "FULL", "UPGRADE BOOST (Lv.1)"},
+        {"French chosen", [&] { g.game.GetSystem().menuLanguage->ChooseLanguage(1); }, "COMPLET",
+         "AMÉLIORER LE BOOST (Lv.1)"},
+        {"German read by other code, no event",
+         [&] {
+             g.game.Data().SetInt("LANGUAGE_INDEX", 2);
+             translation.RefreshLanguage();
+         },
+         "VOLL", "BOOST VERBESSERN (Lv.1)"},
+        {"a level written", [&] { g.game.Data().SetInt("BOOST_LEVEL", 3); }, "VOLL", "BOOST VERBESSERN (Lv.4)"},
+        {"the last level", [&] { g.game.Data().SetInt("BOOST_LEVEL", 10); }, "VOLL", "BOOST AUF MAX-LEVEL"},
+        {"English chosen", [&] { g.game.GetSystem().menuLanguage->ChooseLanguage(0); }, "FULL", "BOOST MAX LEVEL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        money.EarnMoney(BigInteger(1));
+        EXPECT_EQ(ButtonGame::TextOf(g.Add().tPrice.Get()), c.full);
+        EXPECT_EQ(ButtonGame::TextOf(boost.tLevel.Get()), c.level);
     }
 }
 

@@ -460,6 +460,10 @@ TEST(BoostButtonTest, AMoneyChangeShowsThePriceAndLevelStoredSinceTheLastOne) {
         {"a cheaper one, spaced", [](DataManager& d) { d.SetString("BOOST_PRICE", " 900 "); }, "$900", false, "(Lv.1)"},
         {"an integer row", [](DataManager& d) { d.SetInt("BOOST_PRICE", 990); }, "$990", false, "(Lv.1)"},
         {"no price at all", [](DataManager& d) { d.RemoveKey("BOOST_PRICE"); }, "$750", false, "(Lv.1)"},
+        {"a price where there was none", [](DataManager& d) { d.SetString("BOOST_PRICE", "2000"); }, "$2k", true,
+         "(Lv.1)"},
+        {"none again", [](DataManager& d) { d.RemoveKey("BOOST_PRICE"); }, "$750", false,
+         "(Lv.1)"},
         {"a higher level", [](DataManager& d) { d.SetInt("BOOST_LEVEL", 4); }, "$750", false, "(Lv.5)"},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
@@ -338,4 +341,46 @@ TEST(Checkpoint, SpotsCarryOverToTheNextMapWithTheirGirlsAndPooledObjects) {
     spots.RecordCrossings();
     spots.game.StepSeconds(spots.CurrentMap().road->path.Length() / 2.5 + 0.5);
     EXPECT_EQ(spots.Crossings().size(), 5u);
+}
+
+// A crossing reads the spot's girl, her level and the rebirths as they stand, however they were written since the
+// last one: it pays that income, and the spot and the change label show it.
+TEST(Checkpoint, ACrossingPaysAndShowsTheIncomeOfWhatTheStoreHoldsAtThatMoment) {
+    SpotGame spots({{"CHECKPOINT_COUNT", 1}, {"CHECKPOINT_0", 2}, {"GIRL_2_LEVEL", 3}, {"REBIRTH", 2}});
+    Checkpoint& spot = spots.Spot(0);
+    MoneyManager& money = spots.Money();
+    DataManager& data = spots.game.Data();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int32_t heartLevel;
+        const char* earned;  // the heart's price x (girl level x 4 x rebirths x 10 + 100) / 100
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"as stored at the start", [] {}, 1, "54", "+54"},
+        {"the same crossing again", [] {}, 1, "54", "+54"},
+        {"another heart level", [] {}, 2, "217", "+217"},
+        {"her level raised", [&] { data.SetInt("GIRL_2_LEVEL", 5); }, 2, "320", "+320"},
+        {"another girl at the spot, no level yet", [&] { data.SetInt("CHECKPOINT_0", 4); }, 2, "64", "+64"},
+        {"that girl's first level", [&] { data.SetInt("GIRL_4_LEVEL", 1); }, 2, "115", "+115"},
+        {"the rebirths gone", [&] { data.RemoveKey("REBIRTH"); }, 2, "70", "+70"},
+        {"her level as a text", [&] { data.SetString("GIRL_4_LEVEL", "7"); }, 2, "64", "+64"},
+        {"a rebirth again", [&] { data.SetInt("GIRL_4_LEVEL", 1); data.SetInt("REBIRTH", 1); }, 2, "89", "+89"},
+        {"everything deleted", [&] { data.DeleteAll(true); }, 2, "64", "+64"},
+        {"the girl read then raised", [&] { data.SetInt("GIRL_0_LEVEL", 2); }, 1, "19", "+19"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        const BigInteger before = money.money();
+        spots.Spots().TriggerCheckpoint(c.heartLevel, 0);
+        spot.TriggerEvent(c.heartLevel);
+        EXPECT_EQ((money.money() - before).ToString(), c.earned);
+        const engine::GameObject& canvas = spot.canvas->GetGameObject();
+        EXPECT_EQ(canvas.GetChildByIndex(canvas.GetChildCount() - 1)->GetComponent<engine::Text>()->text, c.shown);
+        ASSERT_TRUE(money.text);
+        EXPECT_EQ(money.text->text, c.shown);
+        spots.game.StepFrames(1);
+    }
 }
