@@ -68,6 +68,8 @@ constexpr float PUFF_SIZE = 0.32f;
 constexpr int32_t MIN_TEXT_PIXELS = 6;
 constexpr int32_t MAX_TEXT_PIXELS = 220;
 constexpr float TEXT_OUTLINE_SHARE = 0.09f;  // outline thickness per pixel of font size
+// What the pass reads lies all over memory: asking for what comes a few steps ahead lets those reads overlap.
+constexpr size_t FETCH_AHEAD = 6;
 
 // Texts are rasterised at sizes on a ladder a fifth apart, so texts of every size share a few fonts and
 // rasters, and the nearest rung is never more than a tenth off.
@@ -226,10 +228,19 @@ void RoadRenderer::Draw(engine::render::Renderer& renderer) {
     CollectBuildings(view);
     DrawDecals(view);
     SortRuns();
+    _order.clear();
     for (const ItemRun& run : _runs) {
         for (int32_t i = run.first; i < run.end; ++i) {
-            DrawItem(_items[static_cast<size_t>(i)], view);
+            _order.push_back(i);
         }
+    }
+    for (size_t i = 0; i < _order.size(); ++i) {
+        if (i + FETCH_AHEAD < _order.size()) {
+            const Item& ahead = _items[static_cast<size_t>(_order[i + FETCH_AHEAD])];
+            __builtin_prefetch(ahead.component);
+            __builtin_prefetch(ahead.transform);
+        }
+        DrawItem(_items[static_cast<size_t>(_order[i])], view);
     }
     EvictTexts();
     _target = nullptr;
@@ -421,6 +432,7 @@ void RoadRenderer::Add(Item::Kind kind, const engine::Component* component, floa
         return;
     }
     Item item;
+    item.transform = &component->GetGameObject().GetTransform();
     item.kind = kind;
     item.groupDepth = groupDepth;
     item.component = component;
@@ -490,25 +502,45 @@ void RoadRenderer::CollectSpots(const CameraBehaviour::View& view) {
                 Add(Item::Kind::Text, text.Get(), depth);
             }
         }
-        // emotes and amounts wait in their pools, hidden, most of the time
-        if (spot->emotesParent) {
-            for (const auto& emote : spot->emotesParent->GetGameObject().GetChildren()) {
-                if (emote->IsActiveInHierarchy()) {
-                    Add(Item::Kind::Image, emote->GetComponent<engine::Image>(), depth);
-                }
-            }
-        }
-        if (spot->canvas) {
-            for (const auto& amount : spot->canvas->GetGameObject().GetChildren()) {
-                if (amount->IsActiveInHierarchy()) {
-                    Add(Item::Kind::Text, amount->GetComponent<engine::Text>(), depth);
-                }
-            }
-        }
+        // emotes and amounts wait in their pools, hidden, when nobody crossed the spot lately
+        AddPooled(spot->emotesParent.Get(), Item::Kind::Image, depth);
+        AddPooled(spot->canvas.Get(), Item::Kind::Text, depth);
         for (const engine::Ref<engine::ParticleSystem>& puff : spot->puffEffects) {
             AddPuff(puff.Get(), depth);
         }
     }
+}
+
+void RoadRenderer::AddPooled(const engine::Transform* parent, Item::Kind kind, float groupDepth) {
+    if (parent == nullptr) {
+        return;
+    }
+    const std::vector<std::unique_ptr<engine::GameObject>>& children = parent->GetGameObject().GetChildren();
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (i + FETCH_AHEAD < children.size()) {
+            __builtin_prefetch(children[i + FETCH_AHEAD].get());
+        }
+        const engine::GameObject& child = *children[i];
+        if (child.IsActiveInHierarchy()) {
+            Add(kind, PooledComponent(child, kind), groupDepth);
+        }
+    }
+}
+
+const engine::Component* RoadRenderer::PooledComponent(const engine::GameObject& object, Item::Kind kind) {
+    const uint32_t slot = object.GetSlot();
+    if (slot >= _pooled.size()) {
+        _pooled.resize(slot + 1);
+    }
+    // a component lives no longer than its object and joins the end of its list: while the one found lives,
+    // it is still the first of its type
+    Pooled& found = _pooled[slot];
+    if (found.kind != kind || !found.component) {
+        found.kind = kind;
+        found.component = kind == Item::Kind::Text ? static_cast<engine::Component*>(object.GetComponent<engine::Text>())
+                                                   : object.GetComponent<engine::Image>();
+    }
+    return found.component.Get();
 }
 
 void RoadRenderer::CollectBuildings(const CameraBehaviour::View& view) {
@@ -585,29 +617,28 @@ void RoadRenderer::DrawGroundDisc(const CameraBehaviour::View& view, engine::Vec
 void RoadRenderer::DrawItem(const Item& item, const CameraBehaviour::View& view) {
     switch (item.kind) {
         case Item::Kind::Heart:
-            DrawHeart(*static_cast<const ModelRenderer*>(item.component), item.squash, view);
+            DrawHeart(*static_cast<const ModelRenderer*>(item.component), *item.transform, item.squash, view);
             break;
         case Item::Kind::Image:
-            DrawImage(*static_cast<const engine::Image*>(item.component), view);
+            DrawImage(*static_cast<const engine::Image*>(item.component), *item.transform, view);
             break;
         case Item::Kind::Text:
-            DrawText(*static_cast<const engine::Text*>(item.component), view);
+            DrawText(*static_cast<const engine::Text*>(item.component), *item.transform, view);
             break;
         case Item::Kind::Puff:
-            DrawPuff(*static_cast<const engine::ParticleSystem*>(item.component), view);
+            DrawPuff(*static_cast<const engine::ParticleSystem*>(item.component), *item.transform, view);
             break;
     }
 }
 
-void RoadRenderer::DrawHeart(const ModelRenderer& model, const engine::Animator* squash,
-                             const CameraBehaviour::View& view) {
+void RoadRenderer::DrawHeart(const ModelRenderer& model, const engine::Transform& transform,
+                             const engine::Animator* squash, const CameraBehaviour::View& view) {
     // the first slot is the body, in the level's or the gold-rush material; the next is the shine
     const Material* body = model.materials.empty() ? nullptr : model.materials.front();
     if (body == nullptr) {
         return;
     }
     // the place first: it makes the parents' maps, so the size needs none of the model's own
-    const engine::Transform& transform = model.GetTransform();
     const engine::Vec3 position = transform.GetPosition();
     const float scale = transform.GetLossyScale().y;
     const engine::Vec3 centre = position + engine::Vec3::Up() * (HEART_LIFT * scale);
@@ -630,11 +661,11 @@ void RoadRenderer::DrawHeart(const ModelRenderer& model, const engine::Animator*
     ++_stats.hearts;
 }
 
-void RoadRenderer::DrawImage(const engine::Image& image, const CameraBehaviour::View& view) {
+void RoadRenderer::DrawImage(const engine::Image& image, const engine::Transform& transform,
+                             const CameraBehaviour::View& view) {
     if (image.color.a <= 0.0f || !image.IsEnabled() || image.GetRectTransform() != nullptr) {
         return;
     }
-    const engine::Transform& transform = image.GetTransform();
     const engine::Vec3 screen = view.WorldToScreenPoint(transform.GetPosition());
     if (!InFront(screen)) {
         return;
@@ -656,11 +687,11 @@ void RoadRenderer::DrawImage(const engine::Image& image, const CameraBehaviour::
     ++_stats.images;
 }
 
-void RoadRenderer::DrawText(const engine::Text& text, const CameraBehaviour::View& view) {
+void RoadRenderer::DrawText(const engine::Text& text, const engine::Transform& transform,
+                            const CameraBehaviour::View& view) {
     if (text.text.empty() || text.color.a <= 0.0f || !text.IsEnabled() || text.GetRectTransform() != nullptr) {
         return;
     }
-    const engine::Transform& transform = text.GetTransform();
     const engine::Vec3 screen = view.WorldToScreenPoint(transform.GetPosition());
     if (!InFront(screen)) {
         return;
@@ -690,8 +721,9 @@ void RoadRenderer::DrawText(const engine::Text& text, const CameraBehaviour::Vie
     ++_stats.texts;
 }
 
-void RoadRenderer::DrawPuff(const engine::ParticleSystem& puff, const CameraBehaviour::View& view) {
-    const engine::Vec3 screen = view.WorldToScreenPoint(puff.GetTransform().GetPosition());
+void RoadRenderer::DrawPuff(const engine::ParticleSystem& puff, const engine::Transform& transform,
+                            const CameraBehaviour::View& view) {
+    const engine::Vec3 screen = view.WorldToScreenPoint(transform.GetPosition());
     if (!InFront(screen)) {
         return;
     }

@@ -20,12 +20,14 @@
 
 namespace engine {
 class Animator;
+class Component;
 class GameObject;
 class Image;
 class ParticleSystem;
 class Platform;
 class Text;
 class Texture;
+class Transform;
 }  // namespace engine
 namespace engine::render {
 class FontLibrary;
@@ -92,7 +94,12 @@ private:
         Kind kind = Kind::Image;
         float groupDepth = 0.0f;
         const void* component = nullptr;
+        const engine::Transform* transform = nullptr;  // the component's
         const engine::Animator* squash = nullptr;  // a heart's: its pop and merge states
+    };
+    struct Pooled {  // what PooledComponent found on the object in one slot
+        Item::Kind kind = Item::Kind::Heart;
+        engine::Ref<engine::Component> component;
     };
     struct ItemRun {  // items side by side in the order they were added, at one depth
         float groupDepth = 0.0f;
@@ -166,16 +173,22 @@ private:
     void CollectSpots(const CameraBehaviour::View& view);
     void CollectBuildings(const CameraBehaviour::View& view);
     void AddImages(const engine::GameObject& object, float groupDepth);  // the object's and its children's
+    void AddPooled(const engine::Transform* parent, Item::Kind kind, float groupDepth);  // its shown children
+    // GetComponent of the text or image of an object drawn frame after frame, found once while it lives.
+    const engine::Component* PooledComponent(const engine::GameObject& object, Item::Kind kind);
     void Add(Item::Kind kind, const engine::Component* component, float groupDepth,
              const engine::Animator* squash = nullptr);
     void SortRuns();  // back to front, keeping the order things were added in at one depth
     void AddPuff(const engine::ParticleSystem* puff, float groupDepth);
     void DrawDecals(const CameraBehaviour::View& view);
     void DrawItem(const Item& item, const CameraBehaviour::View& view);
-    void DrawHeart(const ModelRenderer& model, const engine::Animator* squash, const CameraBehaviour::View& view);
-    void DrawImage(const engine::Image& image, const CameraBehaviour::View& view);
-    void DrawText(const engine::Text& text, const CameraBehaviour::View& view);
-    void DrawPuff(const engine::ParticleSystem& puff, const CameraBehaviour::View& view);
+    // Each with its component's transform.
+    void DrawHeart(const ModelRenderer& model, const engine::Transform& transform, const engine::Animator* squash,
+                   const CameraBehaviour::View& view);
+    void DrawImage(const engine::Image& image, const engine::Transform& transform, const CameraBehaviour::View& view);
+    void DrawText(const engine::Text& text, const engine::Transform& transform, const CameraBehaviour::View& view);
+    void DrawPuff(const engine::ParticleSystem& puff, const engine::Transform& transform,
+                  const CameraBehaviour::View& view);
     void DrawGroundDisc(const CameraBehaviour::View& view, engine::Vec3 centre, float radius, engine::Color color);
     void DrawBillboard(const engine::Texture* texture, const engine::Rect& uv, engine::Vec3 screenCentre,
                        engine::Vec2 halfPixels, engine::Color color);
@@ -203,6 +216,8 @@ private:
     FrameStats _stats;
     std::vector<Item> _items;
     std::vector<ItemRun> _runs;
+    std::vector<int32_t> _order;  // of `_items`, as drawn
+    std::vector<Pooled> _pooled;  // by object slot
     std::vector<std::pair<engine::Vec3, float>> _shadows;               // hearts' shadows on the road
     std::vector<std::tuple<engine::Vec3, float, engine::Color>> _pads;  // spots' pads on the ground
     TextList _textOrder;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Image.hpp"
@@ -81,6 +82,39 @@ TEST(RoadRenderer, AFrameDrawsTheRoadEveryHeartAndEverySpotWithItsPictureAndLabe
     EXPECT_EQ(painter.GetLastFrame().images, 7);
     EXPECT_EQ(painter.GetLastFrame().texts, 4);
     EXPECT_EQ(painter.GetLastFrame().puffs, 1);
+}
+
+// The pass remembers which of a pooled object's components it draws; a replaced one must not be drawn.
+TEST(RoadRenderer, AShownAmountWhoseTextWasReplacedIsDrawnWithTheNewText) {
+    SpotGame spots({{"CHECKPOINT_COUNT", 3}, {"SAVED_DRIVERS", "4,2,0,0"}});
+    RecordingRenderer target;
+    RoadRenderer& painter = PainterOf(spots.CurrentMap());
+    Checkpoint& spot = spots.Spot(0);
+    spot.TriggerEvent(2);
+    spots.game.StepSeconds(0.2);
+    painter.Draw(target);
+    ASSERT_EQ(painter.GetLastFrame().texts, 4);  // the three labels and the amount
+    engine::GameObject* amount = nullptr;
+    for (const auto& child : spot.canvas->GetGameObject().GetChildren()) {
+        amount = child->IsActiveInHierarchy() ? child.get() : amount;
+    }
+    ASSERT_NE(amount, nullptr);
+    engine::Text* shown = amount->GetComponent<engine::Text>();
+    ASSERT_NE(shown, nullptr);
+    const engine::Font font = shown->font;
+    const float fontSize = shown->fontSize;
+    engine::Destroy(shown);
+    spots.game.StepFrames(1);
+    painter.Draw(target);
+    EXPECT_EQ(painter.GetLastFrame().texts, 3);
+
+    engine::Text* replacement = amount->AddComponent<engine::Text>();
+    replacement->text = "+77 kisses";  // words drawn nowhere yet
+    replacement->font = font;
+    replacement->fontSize = fontSize;
+    painter.Draw(target);
+    EXPECT_EQ(painter.GetLastFrame().texts, 4);
+    EXPECT_GT(painter.GetLastFrame().textsRasterised, 0);
 }
 
 TEST(RoadRenderer, ATextKeepsItsTextureWhileItsSizeDriftsALittle) {
