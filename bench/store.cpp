@@ -1,17 +1,21 @@
 // Cost of a store flush of one changed key, against the cheapest SQLite commit of one row on the same kind of
 // file (WAL, synchronous NORMAL, the store's table, a few hundred keys, statements prepared once), and what
-// SQLite's exclusive locking mode, which the store holds its file in, takes off that floor. Then the cost of opening such a store, and of the
-// full and the quick check that opening runs on it.
+// SQLite's exclusive locking mode, which the store holds its file in, takes off that floor. Then what the store's
+// own file layer saves on one log frame, the cost of opening such a store, and of the full and the quick check
+// that opening runs on it.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <sqlite3.h>
 
 #include "bench/Ratio.hpp"
 #include "engine/Log.hpp"
+#include "engine/store/JoinedLogVfs.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "tests/support/TempFolder.hpp"
 
@@ -67,6 +71,41 @@ void BM_BareSqliteCommitOneRow(benchmark::State& state) {
     state.counters["exclusive locking x"] = normal > 0.0 ? locked / normal : 0.0;
 }
 BENCHMARK(BM_BareSqliteCommitOneRow)->Apply(bench::WithMin)->UseManualTime();
+
+// One log frame as SQLite writes it (a 24-byte header, then its 1 KiB page) into a log of a thousand frames
+// that starts over, as between checkpoints: arg 0 straight into SQLite's default layer, two writes; arg 1
+// through the store's own layer, which sends the two down as one.
+void BM_LogFrameWrite(benchmark::State& state) {
+    TempFolder folder;
+    const std::string path = folder.Path() + "/frames.db";
+    std::ofstream(path).put('\0');  // the default layer gives a log the file mode of its main file
+    sqlite3_vfs* below = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs* vfs = state.range(0) == 1 ? engine::JoinedLogVfs::Over(below) : below;
+    const std::string logPath = path + "-wal";  // SQLite's layers keep the name until the close
+    std::vector<uint64_t> block((static_cast<size_t>(vfs->szOsFile) + 7) / 8);
+    auto* log = reinterpret_cast<sqlite3_file*>(block.data());
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_WAL;
+    if (vfs->xOpen(vfs, logPath.c_str(), log, flags, &flags) != SQLITE_OK) {
+        state.SkipWithError("no log file");
+        return;
+    }
+    constexpr int HEADER_BYTES = 24;
+    constexpr int PAGE_BYTES = 1024;
+    constexpr int64_t FRAMES = 1000;
+    const std::vector<char> header(HEADER_BYTES, 'h');
+    const std::vector<char> page(PAGE_BYTES, 'p');
+    int64_t frame = 0;
+    for (auto _ : state) {
+        const int64_t offset = 32 + (frame++ % FRAMES) * (HEADER_BYTES + PAGE_BYTES);
+        if (log->pMethods->xWrite(log, header.data(), HEADER_BYTES, offset) != SQLITE_OK ||
+            log->pMethods->xWrite(log, page.data(), PAGE_BYTES, offset + HEADER_BYTES) != SQLITE_OK) {
+            state.SkipWithError("write failed");
+            break;
+        }
+    }
+    log->pMethods->xClose(log);
+}
+BENCHMARK(BM_LogFrameWrite)->Arg(0)->Arg(1)->Apply(bench::WithMin);
 
 // A closed store of FLOOR_KEY_COUNT keys, strings among them as long as a late game's money and heart list.
 bool MakeRealisticStore(const std::string& path, benchmark::State& state) {
