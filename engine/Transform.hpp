@@ -62,19 +62,20 @@ private:
     const Affine& World() const;
     const Affine& Inverse() const;
 
-    Vec3 _localPosition;
-    Quat _localRotation;
-    Vec3 _localScale = Vec3::One();
     // Caches: a dirty flag means the value below it, and the same value of every child, must be made again.
-    mutable Affine _world;
-    mutable Quat _worldRotation;
-    mutable Vec3 _lossyScale = Vec3::One();
-    mutable Affine _inverse;  // world to local
+    // The flags come first, beside the local position: a setter reads both in one cache line.
     mutable bool _worldDirty = true;
     mutable bool _inverseDirty = true;
     // Every child is stale in both caches (so, below them, everything is): marking this tree again stops here.
     // A child that makes either of its caches again clears it.
     mutable bool _childrenDirty = false;
+    Vec3 _localPosition;
+    Quat _localRotation;
+    Vec3 _localScale = Vec3::One();
+    mutable Affine _world;
+    mutable Quat _worldRotation;
+    mutable Vec3 _lossyScale = Vec3::One();
+    mutable Affine _inverse;  // world to local
 };
 
 }  // namespace engine
