@@ -14,7 +14,7 @@ std::unique_ptr<GameObject> GameObject::Create(std::string name, bool isRect) {
     return std::unique_ptr<GameObject>(new GameObject(std::move(name), isRect));
 }
 
-GameObject::GameObject(std::string name, bool isRect) : _name(std::move(name)), _isRect(isRect) {
+GameObject::GameObject(std::string name, bool isRect) : _isRect(isRect), _name(std::move(name)) {
     std::unique_ptr<Component> transform;
     if (isRect) {
         transform = std::make_unique<RectTransform>();

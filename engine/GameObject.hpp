@@ -90,7 +90,10 @@ private:
     void AttachComponent(std::unique_ptr<Component> component);
     std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
 
-    std::string _name;
+    // The parent and the flags share one aligned 16 bytes, so a frame's walks and effects that test both read
+    // one cache line of the object.
+    Transform* _transform = nullptr;  // always _components[0]
+    GameObject* _parent = nullptr;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;  // own flag and every parent's
     bool _inScene = false;
@@ -99,8 +102,7 @@ private:
     bool _destroying = false;
     bool _losingChildren = false;  // destroyed children leave it at the end of the frame's destructions
     bool _isRect;                  // its transform is a RectTransform, for the interface
-    GameObject* _parent = nullptr;
-    Transform* _transform = nullptr;  // always _components[0]
+    std::string _name;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
 };

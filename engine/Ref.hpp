@@ -56,4 +56,26 @@ private:
     uint32_t _generation = 0;
 };
 
+// A handle that also keeps its object's address. Testing it reads only the slot, and `->` hands back the kept
+// address, so a loop over many can read their objects while the tests are still on their way (a plain handle
+// finds the address in the slot, and the object's reads wait for it). Test it before use.
+template <class T>
+class DirectRef {
+public:
+    DirectRef() = default;
+    DirectRef(T* object) : _handle(object), _object(object) {}  // NOLINT: implicit from a pointer, as a Ref is
+
+    explicit operator bool() const { return static_cast<bool>(_handle); }
+    T* Get() const { return *this ? _object : nullptr; }
+    T* operator->() const {
+        ENGINE_ASSERT(static_cast<bool>(*this), "a handle is tested before it is dereferenced");
+        return _object;
+    }
+    T& operator*() const { return *operator->(); }
+
+private:
+    Ref<T> _handle;
+    T* _object = nullptr;
+};
+
 }  // namespace engine

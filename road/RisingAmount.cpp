@@ -1,6 +1,7 @@
 #include "road/RisingAmount.hpp"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
@@ -22,25 +23,27 @@ constexpr double FADE_END = FADE_OUT_START + static_cast<double>(RisingAmount::F
 }  // namespace
 
 RisingAmount::RisingAmount(engine::GameObject& popup, engine::Text& text, int64_t startFrame)
-    : _popup(&popup), _text(&text), _startFrame(startFrame) {}
+    : _popup(&popup), _transform(&popup.GetTransform()), _text(&text), _startFrame(startFrame) {}
 
 bool RisingAmount::Advance(double stepSeconds, int64_t frame, const engine::GameObject* parent) {
     if (frame <= _startFrame) {
         return true;  // it starts moving in the frame after the one that showed it
     }
-    engine::GameObject* popup = _popup.Get();
-    engine::Text* text = _text.Get();
-    if (popup == nullptr || text == nullptr || !popup->IsActiveSelf() || popup->GetParent() != parent) {
+    // gone, inactive or under another parent: it ends untouched
+    if (!_popup || !_transform || !_text || !_popup->IsActiveSelf() || _popup->GetParent() != parent) {
         return false;
     }
     _elapsedSeconds += stepSeconds;
-    engine::Transform& transform = popup->GetTransform();
-    engine::Vec3 position = transform.GetLocalPosition();
+    engine::Vec3 position = _transform->GetLocalPosition();
     position.y = HeightAt(_elapsedSeconds);
-    transform.SetLocalPosition(position);
-    text->color.a = AlphaAt(_elapsedSeconds);
+    _transform->SetLocalPosition(position);
+    const float alpha = AlphaAt(_elapsedSeconds);
+    if (std::bit_cast<uint32_t>(alpha) != _alphaBits) {
+        _alphaBits = std::bit_cast<uint32_t>(alpha);
+        _text->color.a = alpha;
+    }
     if (_elapsedSeconds + EPSILON >= FADE_END) {
-        popup->SetActive(false);
+        _popup->SetActive(false);
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 namespace engine {
 class GameObject;
 class Text;
+class Transform;
 }  // namespace engine
 
 // One floating amount over a flirt spot: it rises from below the spot, fades in, shows briefly, fades out and
@@ -34,8 +35,11 @@ public:
     static double Seconds();  // from the start to the moment it leaves
 
 private:
-    engine::Ref<engine::GameObject> _popup;
-    engine::Ref<engine::Text> _text;
+    // A spot moves a hundred of these a frame: kept addresses let their objects' reads overlap.
+    engine::DirectRef<engine::GameObject> _popup;
+    engine::DirectRef<engine::Transform> _transform;
+    engine::DirectRef<engine::Text> _text;
     int64_t _startFrame = 0;
     double _elapsedSeconds = 0.0;
+    uint32_t _alphaBits = 0xFFFFFFFFu;  // of the alpha it last wrote (a NaN at first): the hold writes one value
 };

@@ -1,6 +1,7 @@
 #include "road/SpotMotions.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/GameObject.hpp"
@@ -22,33 +23,48 @@ constexpr double SETTLE_START = SpotBounce::STRETCH_SECONDS;
 constexpr double BOUNCE_END = SETTLE_START + static_cast<double>(SpotBounce::SETTLE_SECONDS);
 
 // A frame that finds what it moves gone, inactive or under another parent ends the motion untouched.
-bool StillHeld(const engine::GameObject* object, const engine::GameObject* parent) {
-    return object != nullptr && object->IsActiveSelf() && object->GetParent() == parent;
+bool StillHeld(const engine::GameObject& object, const engine::GameObject* parent) {
+    return object.IsActiveSelf() && object.GetParent() == parent;
+}
+
+bool SameBits(const Vec3& a, const Vec3& b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
 }
 
 }  // namespace
 
 EmoteHop::EmoteHop(engine::GameObject& emote, engine::Graphic* picture, int64_t startFrame)
-    : _emote(&emote), _picture(picture), _hasPicture(picture != nullptr), _startFrame(startFrame) {}
+    : _emote(&emote),
+      _transform(&emote.GetTransform()),
+      _picture(picture),
+      _hasPicture(picture != nullptr),
+      _startFrame(startFrame) {}
 
 bool EmoteHop::Advance(double stepSeconds, int64_t frame, const engine::GameObject* parent) {
     if (frame <= _startFrame) {
         return true;  // it starts moving in the frame after the one that showed it
     }
-    engine::GameObject* emote = _emote.Get();
-    engine::Graphic* picture = _picture.Get();
-    if (!StillHeld(emote, parent) || (_hasPicture && picture == nullptr)) {
+    if (!_emote || !_transform || (_hasPicture && !_picture) || !StillHeld(*_emote, parent)) {
         return false;
     }
     _elapsedSeconds += stepSeconds;
-    if (picture != nullptr) {
-        picture->color.a = AlphaAt(_elapsedSeconds);
+    if (_hasPicture) {
+        const float alpha = AlphaAt(_elapsedSeconds);
+        if (std::bit_cast<uint32_t>(alpha) != _alphaBits) {
+            _alphaBits = std::bit_cast<uint32_t>(alpha);
+            _picture->color.a = alpha;
+        }
     }
-    engine::Transform& transform = emote->GetTransform();
-    transform.SetLocalScale(ScaleAt(_elapsedSeconds));
-    transform.SetLocalPosition(PositionAt(_elapsedSeconds));
+    const Vec3 scale = ScaleAt(_elapsedSeconds);
+    if (!SameBits(scale, _scale)) {
+        _scale = scale;
+        _transform->SetLocalScale(scale);
+    }
+    _transform->SetLocalPosition(PositionAt(_elapsedSeconds));
     if (_elapsedSeconds + EPSILON >= HOP_SECONDS) {
-        emote->SetActive(false);
+        _emote->SetActive(false);
         return false;
     }
     return true;
@@ -84,13 +100,12 @@ bool SpotBounce::Advance(double stepSeconds, int64_t frame) {
     if (!_running || frame <= _startFrame) {
         return _running;
     }
-    engine::Transform* bounceable = _bounceable.Get();
-    if (bounceable == nullptr) {
+    if (!_bounceable) {
         _running = false;
         return false;
     }
     _elapsedSeconds += stepSeconds;
-    bounceable->SetLocalScale(ScaleAt(_elapsedSeconds));
+    _bounceable->SetLocalScale(ScaleAt(_elapsedSeconds));
     _running = _elapsedSeconds + EPSILON < BOUNCE_END;
     return _running;
 }

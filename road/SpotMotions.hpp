@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
@@ -36,11 +37,15 @@ public:
     static float AlphaAt(double elapsedSeconds);
 
 private:
-    engine::Ref<engine::GameObject> _emote;
-    engine::Ref<engine::Graphic> _picture;
+    engine::DirectRef<engine::GameObject> _emote;
+    engine::DirectRef<engine::Transform> _transform;
+    engine::DirectRef<engine::Graphic> _picture;
     bool _hasPicture = false;
     int64_t _startFrame = 0;
     double _elapsedSeconds = 0.0;
+    // What it last wrote (a NaN at first): the fade waits at 1 and the growth ends long before the hop does.
+    uint32_t _alphaBits = 0xFFFFFFFFu;
+    engine::Vec3 _scale{std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f};
 };
 
 // A spot's squash, stretch and settle as a heart crosses it, as a function of its own clock.
@@ -61,7 +66,7 @@ public:
     static engine::Vec3 ScaleAt(double elapsedSeconds);
 
 private:
-    engine::Ref<engine::Transform> _bounceable;
+    engine::DirectRef<engine::Transform> _bounceable;
     int64_t _startFrame = 0;
     double _elapsedSeconds = 0.0;
     bool _running = false;

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Ref.hpp"
+#include "engine/Transform.hpp"
 
 namespace {
 
@@ -39,6 +40,31 @@ TEST(Ref, AHandleToADestroyedObjectStaysEmptyWhenItsSlotIsReused) {
     EXPECT_NE(stale, fresh);
     EXPECT_EQ(stale.Get(), nullptr);
     EXPECT_EQ(fresh->GetName(), "second");
+}
+
+// A kept address is handed back only while the slot still holds the object it was made from.
+TEST(DirectRef, ReadsAsItsObjectOnlyWhileThatObjectLives) {
+    auto object = engine::GameObject::Create("kept");
+    engine::GameObject* raw = object.get();
+    const engine::DirectRef<engine::GameObject> kept = raw;
+    const engine::DirectRef<engine::Transform> transform = &raw->GetTransform();
+    const engine::DirectRef<engine::GameObject> empty;
+    EXPECT_EQ(kept.Get(), raw);
+    EXPECT_EQ(&kept->GetTransform(), &raw->GetTransform());
+    EXPECT_EQ(transform.Get(), &raw->GetTransform());
+    EXPECT_FALSE(empty);
+    EXPECT_EQ(empty.Get(), nullptr);
+
+    const uint32_t slot = raw->GetSlot();
+    object.reset();
+    auto reuser = engine::GameObject::Create("reuser");
+    ASSERT_EQ(reuser->GetSlot(), slot);  // the same slot, one generation on
+    EXPECT_FALSE(kept);
+    EXPECT_FALSE(transform);
+    EXPECT_EQ(kept.Get(), nullptr);
+    EXPECT_EQ(transform.Get(), nullptr);
+    const engine::DirectRef<engine::GameObject> fresh = reuser.get();
+    EXPECT_EQ(fresh.Get(), reuser.get());
 }
 
 #ifndef NDEBUG
