@@ -48,11 +48,25 @@ void CutRound(engine::Texture& texture) {
 
 }  // namespace
 
-engine::Sprite AssetsManager::GetSprite(std::string_view name) const {
-    for (const SpriteDictionary& entry : sprites) {
-        if (entry.name != name) {
-            continue;
+const SpriteDictionary* AssetsManager::FindSprite(std::string_view name) const {
+    auto found = _spriteIndex.find(name);
+    const bool current = _indexedSprites == sprites.data() && _indexedSpriteCount == sprites.size() &&
+                         (found == _spriteIndex.end() || sprites[found->second].name == name);
+    if (!current) {
+        _spriteIndex.clear();
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            _spriteIndex.emplace(sprites[i].name, i);  // a later entry of the same name keeps the first
         }
+        _indexedSprites = sprites.data();
+        _indexedSpriteCount = sprites.size();
+        found = _spriteIndex.find(name);
+    }
+    return found != _spriteIndex.end() ? &sprites[found->second] : nullptr;
+}
+
+engine::Sprite AssetsManager::GetSprite(std::string_view name) const {
+    if (const SpriteDictionary* found = FindSprite(name)) {
+        const SpriteDictionary& entry = *found;
         if (entry.sprite || entry.file.empty()) {
             return entry.sprite;
         }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -107,10 +108,20 @@ protected:
 
 private:
     engine::GameObject* CreateCopy(const std::string& category, const std::string& name, engine::Transform* parent);
+    const SpriteDictionary* FindSprite(std::string_view name) const;
     static std::string CurrentLanguageCode();
 
     // by file, filled by lookups (a cache, hence mutable); none for a file that could not be read
     mutable std::map<std::string, engine::Sprite, std::less<>> _loadedSprites;
+    // The first entry of each name in `sprites`, made at a lookup after the table grew or moved: a spot's emote
+    // looks its picture up at every crossing. Entries are added to the table, never renamed.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    mutable std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> _spriteIndex;
+    mutable const SpriteDictionary* _indexedSprites = nullptr;
+    mutable size_t _indexedSpriteCount = 0;
     std::map<std::string, std::vector<engine::Ref<engine::GameObject>>, std::less<>> _objectPools;
     std::string _poolKey;
     std::map<std::string, TemplateAsset> templateCache;

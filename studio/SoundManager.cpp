@@ -21,13 +21,19 @@ void SoundManager::PlaySound(std::string_view soundName, float pitch, float volu
     StopSound(name);  // a sound played again restarts from its beginning
     engine::AudioSource* source = TakeSource(name, *clip);
     if (source == nullptr) {
+        _taken = {};
         return;
     }
     source->SetVolume(globalVolume * volume);
     source->SetPitch(pitch);
     source->Play();
-    const engine::RoutineHandle routine = StartRoutine(ParkAfter(name, (*clip)->GetLength()));
-    activeSounds[name] = AudioBloc{source, routine};
+    const AudioBloc playing{source, StartRoutine(ParkAfter(name, (*clip)->GetLength()))};
+    if (_taken && _taken.key() == name) {
+        Keep(activeSounds, std::move(_taken), playing);
+    } else {
+        activeSounds[name] = playing;
+    }
+    _taken = {};
 }
 
 void SoundManager::StopSound(std::string_view soundName) {
@@ -85,7 +91,7 @@ engine::AudioSource* SoundManager::TakeSource(const std::string& soundName,
     const auto parked = inactiveSounds.find(soundName);
     if (parked != inactiveSounds.end()) {
         engine::AudioSource* source = parked->second.audio.Get();
-        inactiveSounds.erase(parked);
+        _taken = inactiveSounds.extract(parked);
         if (source != nullptr) {
             source->SetEnabled(true);
             return source;
@@ -96,12 +102,20 @@ engine::AudioSource* SoundManager::TakeSource(const std::string& soundName,
     return source;
 }
 
-void SoundManager::Park(std::map<std::string, AudioBloc, std::less<>>::iterator active) {
+void SoundManager::Park(Blocs::iterator active) {
     AudioBloc bloc{active->second.audio, {}};
     if (bloc.audio) {
         bloc.audio->Stop();
         bloc.audio->SetEnabled(false);
     }
-    inactiveSounds[active->first] = bloc;
-    activeSounds.erase(active);
+    Keep(inactiveSounds, activeSounds.extract(active), bloc);
+}
+
+// As `blocs[node.key()] = bloc`, in the entry given.
+void SoundManager::Keep(Blocs& blocs, Blocs::node_type node, const AudioBloc& bloc) {
+    node.mapped() = bloc;
+    const auto kept = blocs.insert(std::move(node));
+    if (!kept.inserted) {
+        kept.position->second = bloc;
+    }
 }

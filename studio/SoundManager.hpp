@@ -41,9 +41,14 @@ public:
 private:
     engine::Routine ParkAfter(std::string soundName, float seconds);  // waits in game time
     engine::AudioSource* TakeSource(const std::string& soundName, const std::shared_ptr<const engine::audio::AudioClip>& clip);
-    void Park(std::map<std::string, AudioBloc, std::less<>>::iterator active);
+    using Blocs = std::map<std::string, AudioBloc, std::less<>>;
+    void Park(Blocs::iterator active);
+    void Keep(Blocs& blocs, Blocs::node_type node, const AudioBloc& bloc);
 
-    std::map<std::string, AudioBloc, std::less<>> activeSounds;
-    std::map<std::string, AudioBloc, std::less<>> inactiveSounds;
+    Blocs activeSounds;
+    Blocs inactiveSounds;
+    // A crossing's sound moves between the two tables: an entry taken out of one goes into the other as it is,
+    // so replaying a sound allocates no entry.
+    Blocs::node_type _taken;
     float globalVolume = 1.0f;
 };

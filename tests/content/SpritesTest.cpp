@@ -135,6 +135,27 @@ TEST(Sprites, EveryNameTheGameAsksForResolvesInTheScenesTable) {
     EXPECT_FALSE(assets.GetSprite("bookicon"));  // names are exact
 }
 
+// A lookup finds the first entry of its name in the table as it stands, entries added after earlier lookups
+// (and the table's move as it grows) included.
+TEST(Sprites, ALookupFindsTheFirstEntryOfItsNameAfterTheTableGrew) {
+    GameHarness game;
+    AssetsManager& assets = *BrisqBehaviour::assetsManager();
+    const engine::Sprite blue = assets.GetSprite("Button_Blue");
+    ASSERT_TRUE(blue);
+    EXPECT_FALSE(assets.GetSprite("ADDED_LATER"));
+    const engine::Sprite yellow = assets.GetSprite("Button_Yellow");
+    ASSERT_TRUE(yellow);
+    assets.sprites.push_back(SpriteDictionary{"ADDED_LATER", yellow});
+    assets.sprites.push_back(SpriteDictionary{"Button_Blue", yellow});  // a second entry of a known name
+    assets.sprites.shrink_to_fit();
+    EXPECT_EQ(assets.GetSprite("ADDED_LATER"), yellow);
+    EXPECT_EQ(assets.GetSprite("Button_Blue"), blue);
+    assets.sprites.erase(assets.sprites.begin());  // every entry moves one place up
+    EXPECT_EQ(assets.GetSprite("ADDED_LATER"), yellow);
+    EXPECT_EQ(assets.GetSprite("Button_Blue"), blue);
+    EXPECT_FALSE(assets.GetSprite("bookicon"));
+}
+
 TEST(Sprites, EverySelfieClipTheSceneListsIsAPackagedVideoOfThatSelfie) {
     GameHarness game;
     const AssetsManager& assets = *BrisqBehaviour::assetsManager();
