@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr size_t COLD_BYTES = size_t{4} << 20;  // past a core's own caches
+
 class Spinner : public engine::Behaviour {
 public:
     float angle = 0.0f;
@@ -67,9 +69,7 @@ void BM_FrameWithBehavioursAndRoutines(benchmark::State& state) {
 BENCHMARK(BM_FrameWithBehavioursAndRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Three of five behaviours are stopped particle systems, interleaved with the working ones.
-void BM_FrameWithIdleBehaviours(benchmark::State& state) {
-    FrameLoop loop;
-    const int count = static_cast<int>(state.range(0));
+std::unique_ptr<engine::GameObject> MostlyIdle(int count) {
     auto root = engine::GameObject::Create("root");
     for (int i = 0; i < count; ++i) {
         engine::GameObject* child = root->CreateChild("child");
@@ -79,10 +79,37 @@ void BM_FrameWithIdleBehaviours(benchmark::State& state) {
             child->AddComponent<Spinner>();
         }
     }
-    loop.engine->LoadScene(std::move(root));
+    return root;
+}
+
+void BM_FrameWithIdleBehaviours(benchmark::State& state) {
+    FrameLoop loop;
+    const int count = static_cast<int>(state.range(0));
+    loop.engine->LoadScene(MostlyIdle(count));
     loop.Run(state);
     state.SetLabel(std::to_string(count) + " behaviours, 3 in 5 idle");
 }
 BENCHMARK(BM_FrameWithIdleBehaviours)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// As on the full road, where the rest of a frame's work leaves little of the walk's memory in the caches:
+// between frames, untimed, a buffer larger than the caches is written over.
+void BM_FrameWithColdBehaviours(benchmark::State& state) {
+    FrameLoop loop;
+    const int count = static_cast<int>(state.range(0));
+    loop.engine->LoadScene(MostlyIdle(count));
+    std::vector<char> elsewhere(COLD_BYTES);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t i = 0; i < elsewhere.size(); i += 64) {
+            ++elsewhere[i];
+        }
+        state.ResumeTiming();
+        loop.clock->Advance(1.0 / 60.0);
+        loop.engine->Step();
+    }
+    benchmark::DoNotOptimize(elsewhere.data());
+    state.SetLabel(std::to_string(count) + " behaviours, 3 in 5 idle, cold caches");
+}
+BENCHMARK(BM_FrameWithColdBehaviours)->Arg(400)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

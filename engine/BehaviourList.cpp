@@ -48,6 +48,13 @@ void BehaviourList::RefreshIdle(Behaviour& b) {
     }
 }
 
+void BehaviourList::RefreshActive(Behaviour& b) {
+    const uint32_t slot = SlotOf(b);
+    if (slot != NO_SLOT && (slot & PENDING) == 0) {
+        _active[slot].active = b.GetGameObject().IsActiveInHierarchy();
+    }
+}
+
 void BehaviourList::Merge() {
     if (_dirty) {
         std::erase_if(_active, [](const Slot& s) { return s.behaviour == nullptr; });
@@ -64,7 +71,7 @@ void BehaviourList::Merge() {
     std::sort(_pending.begin(), _pending.end(), RunsBefore);
     const auto middle = static_cast<std::ptrdiff_t>(_active.size());
     for (Behaviour* b : _pending) {
-        _active.push_back({b, &b->GetGameObject(), b->_idle});
+        _active.push_back({b, b->_idle, b->GetGameObject().IsActiveInHierarchy()});
     }
     _pending.clear();
     std::inplace_merge(_active.begin(), _active.begin() + middle, _active.end(),

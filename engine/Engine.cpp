@@ -324,7 +324,7 @@ void Engine::RunUpdates(bool late) {
             for (; next < list.Size(); ++next) {
                 const BehaviourList::Slot& slot = list.SlotAt(next);
                 Behaviour* b = slot.behaviour;
-                if (slot.idle || b == nullptr || !slot.object->IsActiveInHierarchy() || !b->_started || !b->_enabled) {
+                if (slot.idle || !slot.active || b == nullptr || !b->_started || !b->_enabled) {
                     continue;
                 }
                 running = b;

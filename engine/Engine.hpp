@@ -124,6 +124,7 @@ public:
     void OnComponentAdded(Component& component);
     void OnEnabledChanged(Behaviour& behaviour);
     void OnIdleChanged(Behaviour& behaviour);
+    void OnActiveChanged(const GameObject& object);  // its behaviours' copies in the update lists
     static void RefreshActive(GameObject& object);  // active-in-hierarchy of a subtree from its parent
     static void MarkInScene(GameObject& object, bool inScene);
 

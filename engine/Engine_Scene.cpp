@@ -13,9 +13,12 @@ void Engine::RefreshActive(GameObject& object) {
     const bool parentActive = object._parent == nullptr || object._parent->_activeInHierarchy;
     const bool was = object._activeInHierarchy;
     object._activeInHierarchy = object._activeSelf && parentActive;
-    if (!was && object._activeInHierarchy) {
+    if (was != object._activeInHierarchy) {
         if (Engine* engine = TryCurrent()) {
-            engine->_startsMayBeDue = true;
+            engine->_startsMayBeDue = engine->_startsMayBeDue || object._activeInHierarchy;
+            if (object._inScene) {
+                engine->OnActiveChanged(object);
+            }
         }
     }
     for (auto& child : object._children) {
@@ -177,6 +180,16 @@ void Engine::OnEnabledChanged(Behaviour& b) {
 void Engine::OnIdleChanged(Behaviour& b) {
     _updates.RefreshIdle(b);
     _lateUpdates.RefreshIdle(b);
+}
+
+// Before any hook hears of the change, so a walk never reads a stale copy.
+void Engine::OnActiveChanged(const GameObject& object) {
+    for (const auto& c : object._components) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && b->_registered) {
+            _updates.RefreshActive(*b);
+            _lateUpdates.RefreshActive(*b);
+        }
+    }
 }
 
 void Engine::ForgetBehaviour(Behaviour& b) {

@@ -39,6 +39,8 @@ public:
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return detail::ResolveObject(_slot, _generation) != nullptr; }
     void Reset() { *this = Ref(); }
+    // The same slot and generation, alive or not: a test that reads nothing but the two handles.
+    bool IsSameHandle(const Ref& other) const { return _slot == other._slot && _generation == other._generation; }
 
     friend bool operator==(const Ref& a, const Ref& b) {
         const bool aliveA = static_cast<bool>(a);
@@ -64,6 +66,8 @@ class DirectRef {
 public:
     DirectRef() = default;
     DirectRef(T* object) : _handle(object), _object(object) {}  // NOLINT: implicit from a pointer, as a Ref is
+    explicit DirectRef(const Ref<T>& handle) : _handle(handle), _object(handle.Get()) {}
+    bool IsMadeFrom(const Ref<T>& handle) const { return _handle.IsSameHandle(handle); }
 
     explicit operator bool() const { return static_cast<bool>(_handle); }
     T* Get() const { return *this ? _object : nullptr; }

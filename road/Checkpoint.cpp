@@ -253,12 +253,12 @@ void Checkpoint::MoveEffects(double stepSeconds) {
     }
     const int64_t frame = engine::Time::frameCount();
     if (!_amounts.empty()) {
-        const engine::GameObject* amountsParent = canvas ? &canvas->GetGameObject() : nullptr;
+        const engine::GameObject* amountsParent = _amountsParent.Of(canvas);
         std::erase_if(_amounts,
                       [&](RisingAmount& amount) { return !amount.Advance(stepSeconds, frame, amountsParent); });
     }
     if (!_emotes.empty()) {
-        const engine::GameObject* emotesParentObject = emotesParent ? &emotesParent->GetGameObject() : nullptr;
+        const engine::GameObject* emotesParentObject = _emotesParent.Of(emotesParent);
         std::erase_if(_emotes, [&](EmoteHop& hop) { return !hop.Advance(stepSeconds, frame, emotesParentObject); });
     }
     _bounce.Advance(stepSeconds, frame);

@@ -96,6 +96,8 @@ private:
     std::vector<RisingAmount> _amounts;  // shown and still moving, oldest first
     std::vector<EmoteHop> _emotes;
     SpotBounce _bounce;
+    KeptParent _amountsParent;  // of canvas
+    KeptParent _emotesParent;
     bool _joinedTweens = false;  // its pass is there
     int32_t _checkpointIndex = 0;
     int32_t _girlIndex = 0;

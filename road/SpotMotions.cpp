@@ -121,3 +121,13 @@ Vec3 SpotBounce::ScaleAt(double elapsedSeconds) {
     }
     return ValueAt(STRETCH, Vec3::One(), at - SETTLE_START, SETTLE_SECONDS, EASE);
 }
+
+// A transform goes with its object, so a live object under an unchanged handle is still that transform's.
+const engine::GameObject* KeptParent::Of(const engine::Ref<engine::Transform>& handle) {
+    if (!_handle.IsSameHandle(handle)) {
+        _handle = handle;
+        engine::Transform* transform = handle.Get();
+        _object = transform != nullptr ? &transform->GetGameObject() : nullptr;
+    }
+    return _object.Get();
+}

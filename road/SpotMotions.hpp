@@ -48,6 +48,18 @@ private:
     engine::Vec3 _scale{std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f};
 };
 
+// The object of a transform handle, kept for as long as the handle stays the same one: a spot's pass tests
+// every frame that its records still hang under it, and this reads a slot where the handle would read the
+// transform too.
+class KeptParent {
+public:
+    const engine::GameObject* Of(const engine::Ref<engine::Transform>& handle);
+
+private:
+    engine::Ref<engine::Transform> _handle;
+    engine::DirectRef<engine::GameObject> _object;
+};
+
 // A spot's squash, stretch and settle as a heart crosses it, as a function of its own clock.
 class SpotBounce {
 public:

@@ -26,6 +26,13 @@ public:
 
 protected:
     void LateUpdate() override { UpdateTransform(); }
+
+private:
+    void KeepTargets();
+
+    // The targets' handles with their addresses, one for each of `targets`, made again where it changed: a
+    // frame reads every target's place, and through kept addresses those reads overlap.
+    std::vector<DirectRef<Transform>> _kept;
 };
 
 }  // namespace engine::camera

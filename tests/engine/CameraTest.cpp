@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -184,6 +185,45 @@ TEST_F(CameraRig, ATargetGroupStandsAtTheWeightedMiddleOfItsLiveTargets) {
     group->targets = {{&head->GetTransform(), 0.0f, 0.0f}};  // nothing weighs: it stays
     Step();
     EXPECT_LT(Distance(group->GetTransform().GetPosition(), {2.0f, 0.0f, 1.0f}), 1e-5f);
+}
+
+// The group keeps its targets' addresses between frames: each edit below must show in the next frame's place.
+TEST_F(CameraRig, ATargetGroupFollowsItsTargetsEditedInPlace) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::camera::TargetGroup&, engine::GameObject& a, engine::GameObject& b)> edit;
+        Vec3 expected;
+    };
+    const std::vector<Case> cases = {
+        {"one target swapped for another", [](auto& g, auto&, auto& b) { g.targets[0].target = &b.GetTransform(); },
+         {6.0f, 0.0f, 0.0f}},
+        {"one target destroyed", [this](auto&, auto& a, auto&) { engine->DestroyImmediate(&a); }, {6.0f, 0.0f, 0.0f}},
+        {"one target destroyed and its slot taken",
+         [this](auto&, auto& a, auto&) {
+             engine->DestroyImmediate(&a);
+             world->CreateChild("Newcomer")->GetTransform().SetPosition({-30.0f, 0.0f, 0.0f});
+         },
+         {6.0f, 0.0f, 0.0f}},
+        {"a target added", [](auto& g, auto& a, auto&) { g.targets.push_back({&a.GetTransform(), 2.0f, 0.0f}); },
+         {1.5f, 0.0f, 0.0f}},
+        {"the list emptied", [](auto& g, auto&, auto&) { g.targets.clear(); }, {3.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* scene = world->CreateChild("Case");
+        auto* group = scene->CreateChild("Group")->AddComponent<engine::camera::TargetGroup>();
+        engine::GameObject* a = scene->CreateChild("A");  // beside the group: it moves, they do not
+        engine::GameObject* b = scene->CreateChild("B");
+        a->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+        b->GetTransform().SetPosition({6.0f, 0.0f, 0.0f});
+        group->targets = {{&a->GetTransform(), 1.0f, 0.0f}, {&b->GetTransform(), 1.0f, 0.0f}};
+        Step();
+        ASSERT_LT(Distance(group->GetTransform().GetPosition(), {3.0f, 0.0f, 0.0f}), 1e-5f);
+        c.edit(*group, *a, *b);
+        Step();
+        EXPECT_LT(Distance(group->GetTransform().GetPosition(), c.expected), 1e-5f);
+        engine->DestroyImmediate(scene);
+    }
 }
 
 TEST_F(CameraRig, NoiseShakesTheShownPositionWithinItsAmplitudeAndStopsAtZero) {

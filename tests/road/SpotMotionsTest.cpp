@@ -215,4 +215,24 @@ TEST(SpotMotions, ABounceShowsWhatItsTweensWouldWriteFrameByFrameAndSettles) {
         SpotBounce::STRETCH_SECONDS + SpotBounce::SETTLE_SECONDS + 0.5);
 }
 
+// A spot's pass reads its parents through KeptParent every frame; each change to the handle or its object shows.
+TEST(SpotMotions, AKeptParentIsTheObjectOfTheHandleAsItStandsNow) {
+    auto clock = std::make_unique<engine::ManualClock>();
+    engine::Engine engine(std::move(clock));
+    engine::GameObject* first = engine.AddRoot(engine::GameObject::Create("first"));
+    engine::GameObject* second = engine.AddRoot(engine::GameObject::Create("second"));
+    engine::Ref<engine::Transform> handle = &first->GetTransform();
+    KeptParent kept;
+    EXPECT_EQ(kept.Of(handle), first);
+    EXPECT_EQ(kept.Of(handle), first);  // kept: the same answer
+    handle = &second->GetTransform();
+    EXPECT_EQ(kept.Of(handle), second);
+    engine.DestroyImmediate(second);
+    EXPECT_EQ(kept.Of(handle), nullptr);
+    engine::GameObject* newcomer = engine.AddRoot(engine::GameObject::Create("newcomer"));  // takes a freed slot
+    EXPECT_EQ(kept.Of(handle), nullptr);
+    EXPECT_EQ(kept.Of(engine::Ref<engine::Transform>(&newcomer->GetTransform())), newcomer);
+    EXPECT_EQ(kept.Of(nullptr), nullptr);
+}
+
 }  // namespace
