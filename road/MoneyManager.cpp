@@ -87,9 +87,9 @@ void MoneyManager::WriteMoney(BigInteger value) {
 }
 
 void MoneyManager::EarnMoneyWithHeart(int32_t driverLevel, int32_t checkpointIndex) {
-    const BigInteger& price = GetCrossingPrice(driverLevel, checkpointIndex);
-    if (_isInGoldRush || price <= 0) {
-        BigInteger value = price;
+    CrossingPrice& crossing = FindCrossingPrice(driverLevel, checkpointIndex);
+    if (_isInGoldRush || crossing.price <= 0) {
+        BigInteger value = crossing.price;
         if (_isInGoldRush) {
             value *= GOLDEN_RUSH_MULTIPLIER;
             value /= 100;
@@ -97,9 +97,9 @@ void MoneyManager::EarnMoneyWithHeart(int32_t driverLevel, int32_t checkpointInd
         EarnMoney(value);
         return;
     }
-    WriteMoney(money() + price);
+    WriteMoney(money() + crossing.price);
     if (text) {
-        ShowChange(CrossingPriceText());  // what the spot shows for this crossing too
+        ShowChange(TextOf(crossing));  // what the spot shows for this crossing too
     }
     RefreshWritten();
 }
@@ -117,30 +117,36 @@ BigInteger MoneyManager::GetPriceByDriverAndGirl(int32_t driverLevel, int32_t ch
 }
 
 const BigInteger& MoneyManager::GetCrossingPrice(int32_t driverLevel, int32_t checkpointIndex) const {
-    const int32_t boost = GetGirlBoost(checkpointIndex);
-    CrossingPrice& last = _crossingPrice;
-    // a level outside the table is worked out (and logged) at every call, as before
-    const bool inTable = driverLevel >= 0 && static_cast<size_t>(driverLevel) < _priceTable.size();
-    if (!inTable || last.driverLevel != driverLevel || last.girlBoost != boost) {
-        last.price = GetPriceByDriverAndGirls(driverLevel, boost);
-        last.driverLevel = inTable ? driverLevel : -1;
-        last.girlBoost = boost;
-        last.shown.clear();
-    }
-    return last.price;
+    return FindCrossingPrice(driverLevel, checkpointIndex).price;
 }
 
 const std::string& MoneyManager::GetCrossingPriceText(int32_t driverLevel, int32_t checkpointIndex) const {
-    GetCrossingPrice(driverLevel, checkpointIndex);
-    return CrossingPriceText();
+    return TextOf(FindCrossingPrice(driverLevel, checkpointIndex));
 }
 
-const std::string& MoneyManager::CrossingPriceText() const {
-    CrossingPrice& last = _crossingPrice;
-    if (last.shown.empty()) {
-        last.shown = "+" + Utilities::ConvertUnit(last.price);
+MoneyManager::CrossingPrice& MoneyManager::FindCrossingPrice(int32_t driverLevel, int32_t checkpointIndex) const {
+    constexpr size_t KEPT_PRICES = 4096;  // far above a road's pairs: only damaged bonuses would reach it
+    const int32_t boost = GetGirlBoost(checkpointIndex);
+    if (driverLevel < 0 || static_cast<size_t>(driverLevel) >= _priceTable.size()) {
+        _outsideTable = CrossingPrice{GetPriceByDriverAndGirls(driverLevel, boost), {}};
+        return _outsideTable;
     }
-    return last.shown;
+    if (_crossingPrices.size() >= KEPT_PRICES) {
+        _crossingPrices.clear();
+    }
+    const uint64_t key = static_cast<uint64_t>(driverLevel) << 32 | static_cast<uint32_t>(boost);
+    const auto [entry, made] = _crossingPrices.try_emplace(key);
+    if (made) {
+        entry->second.price = GetPriceByDriverAndGirls(driverLevel, boost);
+    }
+    return entry->second;
+}
+
+const std::string& MoneyManager::TextOf(CrossingPrice& price) {
+    if (price.shown.empty()) {
+        price.shown = "+" + Utilities::ConvertUnit(price.price);
+    }
+    return price.shown;
 }
 
 BigInteger MoneyManager::GetPriceByDriverAndGirls(int32_t driverLevel, int32_t girlLevelBoost) const {
@@ -203,7 +209,7 @@ void MoneyManager::Reset() {
 }
 
 void MoneyManager::InitPriceTable() {
-    _crossingPrice = CrossingPrice{};
+    _crossingPrices.clear();
     _priceTable.clear();
     _priceTable.reserve(PRICE_TABLE_SIZE);
     for (int32_t level = 0; level < PRICE_TABLE_SIZE; ++level) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/BigInteger.hpp"
@@ -64,7 +65,9 @@ protected:
 
 private:
     std::vector<Driver*> CurrentDrivers() const;
-    const std::string& CrossingPriceText() const;  // of the last price
+    struct CrossingPrice;
+    CrossingPrice& FindCrossingPrice(int32_t driverLevel, int32_t checkpointIndex) const;
+    static const std::string& TextOf(CrossingPrice& price);
     int32_t ReadInt(std::vector<engine::StoreKey>& kept, int32_t index, std::string (*name)(int32_t)) const;
     void WriteMoney(BigInteger value);
     void ShowChange(const std::string& shown);
@@ -84,14 +87,14 @@ private:
     mutable std::vector<engine::StoreKey> _spotKeys;
     mutable std::vector<engine::StoreKey> _girlLevelKeys;
     engine::StoreKey _rebirthKey{keys::REBIRTH};
-    // The last crossing's price and its bonus; the price table is the same until it is made again.
+    // Crossing prices by heart level and girl bonus, each worked out once: the price table is the same until it
+    // is made again, and a road has a few dozen pairs.
     struct CrossingPrice {
-        int32_t driverLevel = -1;  // none yet
-        int32_t girlBoost = 0;
         BigInteger price;
         std::string shown;  // "+" and the price in units; empty until asked for
     };
-    mutable CrossingPrice _crossingPrice;
+    mutable std::unordered_map<uint64_t, CrossingPrice> _crossingPrices;
+    mutable CrossingPrice _outsideTable;  // a level the table lacks, worked out (and logged) at every crossing
     // The change label's fade, moved by this manager's own pass: a crossing restarts it at once, so it would
     // cost a tween made and killed at every crossing.
     struct ChangeFade {
