@@ -278,6 +278,68 @@ TEST_F(EngineFixture, AnIdleBehaviourIsPassedUntilWokenAndWakingCountsAtOnce) {
     }
 }
 
+// In its second Update it sets an object's own flag: switching a parent reaches the behaviours below it.
+class Switcher : public engine::Behaviour {
+public:
+    explicit Switcher(int order) : _order(order) {}
+    int GetExecutionOrder() const override { return _order; }
+    engine::Ref<engine::GameObject> target;
+    bool active = false;
+
+protected:
+    void Update() override {
+        if (++_updates == 2) {
+            g_calls.push_back("switch");
+            target->SetActive(active);
+        }
+    }
+
+private:
+    int _order;
+    int _updates = 0;
+};
+
+TEST_F(EngineFixture, AnObjectSwitchedDuringAWalkCountsAtOnceInThatWalk) {
+    struct Case {
+        const char* name;
+        int switcherOrder;  // the probe's is 0
+        bool parentStartsActive;
+        bool switchesTo;
+        std::vector<std::string> switchingFrame;
+        std::vector<std::string> nextFrame;
+    };
+    const Case cases[] = {
+        {"off before its turn", -1, true, false, {"switch", "p.OnDisable"}, {}},
+        {"off after its turn", 1, true, false, {"p.Update", "switch", "p.OnDisable"}, {}},
+        {"on again before its turn", -1, false, true, {"switch", "p.OnEnable", "p.Update", "p.LateUpdate"},
+         {"p.Update", "p.LateUpdate"}},
+        {"on again after its turn", 1, false, true, {"switch", "p.OnEnable", "p.LateUpdate"},
+         {"p.Update", "p.LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto root = engine::GameObject::Create("root");
+        auto* switcher = root->CreateChild("switcher")->AddComponent<Switcher>(c.switcherOrder);
+        engine::GameObject* parent = root->CreateChild("parent");
+        parent->CreateChild("probe")->AddComponent<Probe>("p", 0);
+        switcher->target = parent;
+        switcher->active = c.switchesTo;
+        engine->LoadScene(std::move(root));
+        Step();  // the probe starts; a parent that starts off is switched off after its first frame
+        if (!c.parentStartsActive) {
+            parent->SetActive(false);
+        }
+        g_calls.clear();
+        Step();
+        EXPECT_EQ(g_calls, c.switchingFrame);
+        g_calls.clear();
+        Step();
+        EXPECT_EQ(g_calls, c.nextFrame);
+    }
+}
+
 // Moves its object every frame and reads where its child went.
 class Mover : public engine::Behaviour {
 protected:
